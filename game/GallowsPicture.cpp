@@ -1,0 +1,62 @@
+#include "game/GallowsPicture.h"
+
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+ShapeControl::ShapeControl(GallowsPicture* owner, Kind kind, QRectF geometry, int lineWidth)
+    : Owner(owner), ShapeKindValue(kind), Bounds(geometry), Width(lineWidth)
+{
+}
+
+void ShapeControl::setVisible(bool visible)
+{
+    if (visible == Visible)
+        return;
+    Visible = visible;
+    Owner->update();
+}
+
+GallowsPicture::GallowsPicture(QWidget* parent) : QLabel(parent) {}
+
+GallowsPicture::~GallowsPicture()
+{
+    for (ShapeControl* shape : Shapes)
+        delete shape;
+}
+
+ShapeControl* GallowsPicture::AddLine(int x1, int y1, int x2, int y2, int lineWidth)
+{
+    Shapes.push_back(new ShapeControl(this, ShapeControl::Kind::Line,
+                                      QRectF(QPointF(x1 / 15.0, y1 / 15.0), QPointF(x2 / 15.0, y2 / 15.0)),
+                                      lineWidth));
+    return Shapes.back();
+}
+
+ShapeControl* GallowsPicture::AddCircle(int left, int top, int width, int height, int lineWidth)
+{
+    Shapes.push_back(new ShapeControl(this, ShapeControl::Kind::Circle,
+                                      QRectF(left / 15.0, top / 15.0, width / 15.0, height / 15.0),
+                                      lineWidth));
+    return Shapes.back();
+}
+
+void GallowsPicture::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const ShapeControl* shape : Shapes) {
+        if (!shape->isVisible())
+            continue;
+        QPen pen(Qt::black, shape->LineWidth());
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF g = shape->Geometry();
+        if (shape->ShapeKind() == ShapeControl::Kind::Line)
+            painter.drawLine(g.topLeft(), g.bottomRight());
+        else
+            painter.drawEllipse(g);
+    }
+}

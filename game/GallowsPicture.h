@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineF>
+#include <QRectF>
+
+class GallowsPicture;
+
+// One part of the gallows figure: a line or an unfilled circle drawn over the picture.
+class ShapeControl {
+public:
+    enum class Kind { Line, Circle };
+
+    ShapeControl(GallowsPicture* owner, Kind kind, QRectF geometry, int lineWidth);
+
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool isVisible() const { return Visible; }
+
+    Kind ShapeKind() const { return ShapeKindValue; }
+    // Line: from topLeft to bottomRight; circle: its bounding box. Pixels of the picture.
+    QRectF Geometry() const { return Bounds; }
+    int LineWidth() const { return Width; }
+
+private:
+    GallowsPicture* Owner;
+    Kind ShapeKindValue;
+    QRectF Bounds;
+    int Width;
+    bool Visible = false;
+};
+
+// The landscape picture that holds the gallows parts and draws the visible ones over itself.
+class GallowsPicture : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit GallowsPicture(QWidget* parent = nullptr);
+    ~GallowsPicture() override;
+
+    // Geometry in the picture's own twips, as laid out on the form.
+    ShapeControl* AddLine(int x1, int y1, int x2, int y2, int lineWidth);
+    ShapeControl* AddCircle(int left, int top, int width, int height, int lineWidth);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<ShapeControl*> Shapes;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/ProgramWindow.h"
+
+#include <QString>
+
+#include <array>
+
+class GallowsPicture;
+class LetterKey;
+class Panel3D;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class ShapeControl;
+class TiledBoard;
+
+// The game window: the board (letter keys, word slots, gallows), its menu bar and its life cycle.
+// Defined over several sources: the board and its drawing, the game set-up and guessing (game/),
+// the life cycle, menus and settings (app/).
+class Hangman : public ProgramWindow {
+    Q_OBJECT
+
+public:
+    Hangman();
+    ~Hangman() override;
+
+    // --- Board controls ---
+    TiledBoard* Board = nullptr; // the client area below the menu bar
+    GallowsPicture* Picture1 = nullptr;
+    QPushButton* HintButton = nullptr;
+    QLabel* TileBox = nullptr;
+    Panel3D* SSPanel2 = nullptr;
+    Panel3D* SSPanel4 = nullptr;
+    Panel3D* SSPanel5 = nullptr;
+    Panel3D* SSPanel7 = nullptr;
+    QLabel* DatabaseLabel = nullptr;
+    std::array<LetterKey*, 26> Label1{};
+    std::array<QLabel*, 11> Letter{};
+    ShapeControl* PlatformBottom = nullptr;
+    ShapeControl* PlatformSide = nullptr;
+    ShapeControl* PlatformTop = nullptr;
+    ShapeControl* Noose = nullptr;
+    ShapeControl* Head = nullptr;
+    ShapeControl* Body = nullptr;
+    ShapeControl* LeftArm = nullptr;
+    ShapeControl* RightArm = nullptr;
+    ShapeControl* LeftLeg = nullptr;
+    ShapeControl* RightLeg = nullptr;
+    // The ten parts in the order misses draw them.
+    std::array<ShapeControl*, 10> GallowsParts{};
+
+    // --- Menu bar ---
+    QMenuBar* MenuBar = nullptr;
+    QMenu* GameMenu = nullptr;
+    QAction* CreateNewMenu = nullptr;
+    QAction* SelectDatabaseMenu = nullptr;
+    QAction* BeginGameMenu = nullptr;
+    QMenu* HintsMenu = nullptr;
+    QAction* HintsEnabledMenu = nullptr;
+    QAction* WhenShownMenu = nullptr;
+    QAction* EnableKeyboardMenu = nullptr;
+    QAction* ExitMenu = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* EditDatabaseMenu = nullptr;
+    QAction* TransferToDatabaseMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HowToPlayMenu = nullptr;
+    QAction* HelpTopicsMenu = nullptr;
+    QAction* TechSupportMenu = nullptr;
+    QAction* AboutHangmanMenu = nullptr;
+
+    // --- Game state ---
+    QString CurrentWord;
+    QString CurrentDefinition;
+    std::array<QString, 51> RecentWords;
+    int PickAttempts = 0;
+
+    // --- Board helpers (used by ResetBoard and the set-up) ---
+    void HideGallows();
+    void SetLetterKeysEnabled(bool enabled);
+    void ClearWordSlots();
+
+    // --- Game set-up and word choice ---
+    void StartNewGame();
+    void LoadNextGameWord();
+    bool IsRecentWord(const QString& word);
+    // Empties the recent list once it holds as many words as the list, at most 50.
+    void ApplyEndOfGameRule();
+
+    // --- Guessing and outcome ---
+
+    // --- Drawing ---
+
+    // --- Hints ---
+
+    // --- Life cycle, menus and settings ---
+
+protected:
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void FormKeyPress(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildBoard();
+    void BuildMenus();
+};

@@ -1,0 +1,180 @@
+#include "game/Hangman.h"
+
+#include "game/GallowsPicture.h"
+#include "game/LetterKey.h"
+#include "game/TiledBoard.h"
+#include "platform/Panel3D.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Grey(192, 192, 192);
+
+QFont FormFont(const QString& family, qreal points, bool bold = false, bool underline = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetBackColour(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+}
+
+} // namespace
+
+Hangman::Hangman()
+{
+    setObjectName(QStringLiteral("Hangman"));
+    setWindowTitle(QStringLiteral("Lumo Hangman"));
+    SetBackColour(this, Grey);
+    BuildMenus();
+    BuildBoard();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(Board);
+}
+
+Hangman::~Hangman() = default;
+
+void Hangman::BuildBoard()
+{
+    Board = new TiledBoard(this);
+    // The controls end with the status bar at 9015 x 5295 twips: that is the client area.
+    Board->setFixedSize(Twips(9015), Twips(5295));
+
+    TileBox = new QLabel(Board);
+    TileBox->setObjectName(QStringLiteral("TileBox"));
+    TileBox->setGeometry(TwipsRect(0, 0, 750, 735));
+
+    Picture1 = new GallowsPicture(Board);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(TwipsRect(6300, 780, 2415, 3735));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlatformBottom = Picture1->AddLine(360, 3120, 1920, 3120, 10);
+    PlatformSide = Picture1->AddLine(1920, 600, 1920, 3120, 10);
+    PlatformTop = Picture1->AddLine(960, 600, 1920, 600, 10);
+    Noose = Picture1->AddLine(960, 960, 960, 600, 3);
+    Head = Picture1->AddCircle(765, 960, 375, 375, 3);
+    Body = Picture1->AddLine(960, 1320, 960, 2160, 3);
+    LeftArm = Picture1->AddLine(480, 1920, 960, 1440, 3);
+    RightArm = Picture1->AddLine(1440, 1920, 960, 1440, 3);
+    LeftLeg = Picture1->AddLine(600, 2880, 960, 2160, 3);
+    RightLeg = Picture1->AddLine(1320, 2880, 960, 2160, 3);
+    GallowsParts = {PlatformBottom, PlatformSide, PlatformTop, Noose, Head,
+                    Body,           LeftArm,      RightArm,    LeftLeg, RightLeg};
+
+    SSPanel2 = new Panel3D(Board);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setGeometry(TwipsRect(240, 780, 5535, 2655));
+    for (int i = 0; i < 26; ++i) {
+        auto* key = new LetterKey(i, SSPanel2);
+        key->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        const int row = i / 7;
+        const int column = i % 7;
+        const int top = (i == 14 || i == 15) ? 1380 : 120 + 600 * row; // O and P sit lower
+        key->setGeometry(TwipsRect(120 + 780 * column, top, 615, 495));
+        key->setAlignment(Qt::AlignCenter);
+        key->setFont(FormFont(QStringLiteral("MS Sans Serif"), 24, true));
+        key->setAutoFillBackground(true);
+        SetBackColour(key, Grey);
+        Label1[i] = key;
+    }
+
+    SSPanel4 = new Panel3D(Board);
+    SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
+    SSPanel4->setGeometry(TwipsRect(300, 3900, 5535, 615));
+    for (int i = 0; i < 11; ++i) {
+        auto* slot = new QLabel(QStringLiteral("    "), SSPanel4);
+        slot->setObjectName(QStringLiteral("Letter_%1").arg(i));
+        slot->setGeometry(TwipsRect(180 + 480 * i, 120, 375, 375));
+        slot->setFont(FormFont(QStringLiteral("MS Sans Serif"), 18, true, true));
+        slot->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        slot->setAttribute(Qt::WA_TranslucentBackground);
+        Letter[i] = slot;
+    }
+
+    SSPanel5 = new Panel3D(Board);
+    SSPanel5->setObjectName(QStringLiteral("SSPanel5"));
+    SSPanel5->setGeometry(TwipsRect(0, 4800, 9015, 495));
+    SSPanel7 = new Panel3D(SSPanel5);
+    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
+    SSPanel7->setGeometry(TwipsRect(60, 60, 8895, 375));
+    DatabaseLabel = new QLabel(SSPanel7);
+    DatabaseLabel->setObjectName(QStringLiteral("DatabaseLabel"));
+    DatabaseLabel->setGeometry(TwipsRect(120, 60, 8715, 255));
+    DatabaseLabel->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
+    DatabaseLabel->setAutoFillBackground(true);
+    SetBackColour(DatabaseLabel, Grey);
+
+    // Created after the letter-key panel so that it is drawn above it.
+    HintButton = new QPushButton(QStringLiteral("Show Hint"), Board);
+    HintButton->setObjectName(QStringLiteral("HintButton"));
+    HintButton->setGeometry(TwipsRect(4440, 2760, 1155, 375));
+    HintButton->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
+    SetBackColour(HintButton, Grey);
+    HintButton->hide();
+}
+
+void Hangman::BuildMenus()
+{
+    MenuBar = new QMenuBar(this);
+    GameMenu = MenuBar->addMenu(QStringLiteral("Game"));
+    CreateNewMenu = GameMenu->addAction(QStringLiteral("Create New Word List"));
+    SelectDatabaseMenu = GameMenu->addAction(QStringLiteral("Select Word List"));
+    BeginGameMenu = GameMenu->addAction(QStringLiteral("Restart Game"));
+    BeginGameMenu->setEnabled(false);
+    GameMenu->addSeparator();
+    HintsMenu = GameMenu->addMenu(QStringLiteral("Hints"));
+    HintsEnabledMenu = HintsMenu->addAction(QStringLiteral("Enable Hints"));
+    HintsEnabledMenu->setCheckable(true);
+    HintsEnabledMenu->setChecked(true);
+    WhenShownMenu = HintsMenu->addAction(QStringLiteral("When Shown"));
+    EnableKeyboardMenu = GameMenu->addAction(QStringLiteral("Enable Keyboard"));
+    EnableKeyboardMenu->setCheckable(true);
+    GameMenu->addSeparator();
+    ExitMenu = GameMenu->addAction(QStringLiteral("Exit"));
+    EditMenu = MenuBar->addMenu(QStringLiteral("Edit"));
+    EditDatabaseMenu = EditMenu->addAction(QStringLiteral("Edit Word List"));
+    TransferToDatabaseMenu = EditMenu->addAction(QStringLiteral("Transfer Words "));
+    HelpMenu = MenuBar->addMenu(QStringLiteral("Help"));
+    HowToPlayMenu = HelpMenu->addAction(QStringLiteral("How To Play "));
+    HelpTopicsMenu = HelpMenu->addAction(QStringLiteral("Help Topics"));
+    HelpMenu->addSeparator();
+    TechSupportMenu = HelpMenu->addAction(QStringLiteral("Technical Support"));
+    HelpMenu->addSeparator();
+    AboutHangmanMenu = HelpMenu->addAction(QStringLiteral("About Lumo Hangman"));
+}
+
+void Hangman::HideGallows()
+{
+    for (ShapeControl* part : GallowsParts)
+        part->hide();
+}
+
+void Hangman::SetLetterKeysEnabled(bool enabled)
+{
+    for (LetterKey* key : Label1)
+        key->setEnabled(enabled);
+}
+
+void Hangman::ClearWordSlots()
+{
+    for (QLabel* slot : Letter) {
+        slot->setText(QStringLiteral("   "));
+        slot->hide();
+    }
+}

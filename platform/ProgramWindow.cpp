@@ -1,0 +1,154 @@
+#include "platform/ProgramWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+QPointer<ProgramWindow>& Active()
+{
+    static QPointer<ProgramWindow> active;
+    return active;
+}
+} // namespace
+
+ProgramWindow::ProgramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+ProgramWindow::~ProgramWindow()
+{
+    if (Preview)
+        qApp->removeEventFilter(this);
+}
+
+ProgramWindow* ProgramWindow::ActiveProgramWindow() { return Active().data(); }
+
+void ProgramWindow::ShowModeless()
+{
+    setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+    RequestActivation();
+}
+
+void ProgramWindow::ShowModal()
+{
+    QPointer<ProgramWindow> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QEventLoop* outer = ModalLoop;
+    ModalLoop = &loop;
+    show();
+    raise();
+    activateWindow();
+    RequestActivation();
+    if (isVisible()) // hideEvent ends the loop
+        loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        ModalLoop = outer;
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void ProgramWindow::HideForm() { hide(); }
+
+void ProgramWindow::SetKeyPreview(bool on)
+{
+    if (on == Preview)
+        return;
+    Preview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // A key travels from the focus widget up to its window; preview it once, at the first.
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* first = focus && focus->window() == this ? focus : this;
+        if (widget == first && widget->window() == this && isEnabled())
+            FormKeyPress(static_cast<QKeyEvent*>(event));
+    }
+    return false;
+}
+
+bool ProgramWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        RequestActivation();
+    return QWidget::event(event);
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event)
+{
+    FormUnload();
+    event->accept();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ProgramWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return; // minimised: the window is still there
+    if (ModalLoop)
+        ModalLoop->quit();
+    HandActivationBack();
+}
+
+void ProgramWindow::RequestActivation()
+{
+    QPointer<ProgramWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible())
+            MakeActive(self);
+    });
+}
+
+void ProgramWindow::HandActivationBack()
+{
+    if (Active() != this)
+        return;
+    Active() = nullptr;
+    QPointer<ProgramWindow> target = PreviousActive;
+    if (!target || !target->isVisible())
+        return;
+    target->raise();
+    target->activateWindow();
+    QTimer::singleShot(0, target, [target] {
+        // Only if no other program window took activation in the meantime.
+        if (target && target->isVisible() && !Active())
+            MakeActive(target);
+    });
+}
+
+void ProgramWindow::MakeActive(ProgramWindow* window)
+{
+    ProgramWindow* old = Active();
+    if (old == window)
+        return; // the same activation reported again, e.g. by a window manager
+    Active() = window;
+    if (old) {
+        window->PreviousActive = old;
+        old->FormDeactivate();
+        emit old->Deactivated();
+    }
+    // A modal window shown from inside this window's own activation hands activation back
+    // while that activation is still running: it carries on, it does not start again.
+    if (window->InActivate)
+        return;
+    window->InActivate = true;
+    QPointer<ProgramWindow> guard(window);
+    window->FormActivate();
+    if (guard) {
+        guard->InActivate = false;
+        emit guard->Activated();
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+class QKeyEvent;
+
+// A window of the program (one of its forms), as opposed to the platform's boxes and dialogs.
+//
+// The layer keeps track of which program window is active and runs FormActivate only when that
+// changes: when a program window is first shown, or the user or a hiding window moves activation
+// from one program window to another. Message boxes, the input box, file dialogs and the help
+// viewer never cause it. A window that hides or closes while active hands activation back to the
+// program window that was active before it. All transitions run from the event loop, queued, so a
+// modal loop has returned before the window it leaves is activated again.
+class ProgramWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProgramWindow(QWidget* parent = nullptr);
+    ~ProgramWindow() override;
+
+    void ShowModeless();
+    // Shows the window application-modal and returns once it is hidden or closed.
+    void ShowModal();
+    // Hides the window and keeps its state for the next showing.
+    void HideForm();
+
+    bool IsModalShowing() const { return ModalLoop != nullptr; }
+
+    // The window the program's activation rule says is active, if any.
+    static ProgramWindow* ActiveProgramWindow();
+
+    // Key preview: the window sees every key typed on it before its controls do. The key is not
+    // consumed.
+    void SetKeyPreview(bool on);
+    bool KeyPreview() const { return Preview; }
+
+signals:
+    void Activated();
+    void Deactivated();
+
+protected:
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+    // The close box was used; the window is destroyed afterwards.
+    virtual void FormUnload() {}
+    virtual void FormKeyPress(QKeyEvent* event) { Q_UNUSED(event); }
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RequestActivation();
+    void HandActivationBack();
+    static void MakeActive(ProgramWindow* window);
+
+    QPointer<ProgramWindow> PreviousActive;
+    bool InActivate = false;
+    bool Preview = false;
+    QEventLoop* ModalLoop = nullptr;
+};

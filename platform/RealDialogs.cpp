@@ -1,0 +1,111 @@
+#include "platform/RealDialogs.h"
+
+#include "platform/RunError.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+RealDialogs::HelpHandler& HelpSlot()
+{
+    static RealDialogs::HelpHandler handler;
+    return handler;
+}
+
+// "*.DAT" -> "*.[dD][aA][tT]": Linux file systems tell case apart, word lists often do not.
+QString AnyCaseGlob(const QString& pattern)
+{
+    QString glob;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            glob += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
+        else
+            glob += c;
+    }
+    return glob;
+}
+
+QStringList AnyCaseGlobs(const QString& qtFilter)
+{
+    QStringList globs;
+    const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = qtFilter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns = open >= 0 && close > open ? qtFilter.mid(open + 1, close - open - 1)
+                                                       : qtFilter;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        globs << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : AnyCaseGlob(pattern));
+    return globs;
+}
+
+} // namespace
+
+void RealDialogs::MessageBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswer)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(ApplicationTitle());
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultAnswer);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QString RealDialogs::OpenFile(const FileDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.Title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    const QStringList filters = QtNameFilters(request.Filter);
+    dialog.setNameFilters(filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+        const auto applyAnyCase = [model](const QString& filter) {
+            model->setNameFilters(AnyCaseGlobs(filter));
+        };
+        QObject::connect(&dialog, &QFileDialog::filterSelected, model, applyAnyCase);
+        applyAnyCase(dialog.selectedNameFilter());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        if (request.CancelError)
+            throw RunError::FromNumber(ErrorNumber::CancelSelected);
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void RealDialogs::Beep() { QApplication::beep(); }
+
+void RealDialogs::ShowHelp(const QString& helpFile, int command, int context)
+{
+    if (HelpSlot())
+        HelpSlot()(helpFile, command, context);
+}
+
+void RealDialogs::SetBusyPointer(bool busy)
+{
+    if (busy == Busy)
+        return;
+    Busy = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void RealDialogs::SetHelpHandler(HelpHandler handler) { HelpSlot() = std::move(handler); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <vector>
+
+struct ListItem {
+    QString Text;
+    qint32 Data = 0;
+};
+
+// A list box that keeps its items sorted in the list order of CompareListText, each item carrying
+// a 32-bit data value. Setting the selected item from code runs the click handling (the Click
+// signal) and scrolls it into view; emptying the list or removing an item does not.
+class SortedListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit SortedListBox(QWidget* parent = nullptr);
+
+    // Adds one item at its sorted place (after items that compare equal).
+    void AddItem(const QString& text, qint32 data = 0);
+    // Adds many items at once: one sort, one insertion. Equal items keep the order given.
+    void AddItems(std::vector<ListItem> items);
+    void RemoveItem(int index);
+    void Clear();
+
+    int ListCount() const { return count(); }
+    QString List(int index) const;
+    qint32 ItemData(int index) const;
+    void SetItemData(int index, qint32 data);
+    // Index of the item added last, -1 when none.
+    int NewIndex() const { return LastAdded; }
+
+    int ListIndex() const { return currentRow(); }
+    void SetListIndex(int index);
+
+signals:
+    void Click();
+
+private:
+    int InsertPosition(const QString& text) const;
+
+    std::vector<qint32> Data; // item data, parallel to the rows
+    int LastAdded = -1;
+    bool Quiet = false; // selection changes made by Clear/RemoveItem run no click handling
+};

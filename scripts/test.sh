@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh xvfb xauth openbox xdotool
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON >/dev/null
+cmake --build build-tests -j"$(nproc)"
+cd build-tests
+ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/DialogService.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <variant>
+
+// A scripted dialog service: each call must have been expected, in order; calls are recorded.
+// A call nobody expected fails the test (QFAIL through Unexpected) and answers harmlessly.
+class FakeDialogs : public DialogService {
+public:
+    struct Call {
+        QString Kind; // "MessageBox", "InputBox", "OpenFile", "Beep", "Help", "Busy"
+        QString Text;
+        int Command = 0;
+        int Context = 0;
+        FileDialogRequest Request;
+    };
+
+    // Expectations
+    void ExpectMessageBox(std::function<void(const QString&)> check = {});
+    void ExpectInputBox(const QString& answer);
+    void ExpectOpenFile(const QString& answer); // an empty answer is Cancel
+    void ExpectBeep();
+
+    void MessageBox(const QString& text) override;
+    QString InputBox(const QString& prompt, const QString& defaultAnswer) override;
+    QString OpenFile(const FileDialogRequest& request) override;
+    void Beep() override;
+    void ShowHelp(const QString& helpFile, int command, int context) override;
+    void SetBusyPointer(bool busy) override;
+
+    // Message boxes are allowed without expectation when this is set (recorded only).
+    bool AllowAnyMessageBox = false;
+
+    std::vector<Call> Calls;
+    QStringList Unexpected;
+    bool Busy = false;
+
+    bool Exhausted() const { return Expected.empty(); }
+    QStringList Messages() const;
+
+private:
+    struct Expectation {
+        QString Kind;
+        QString Answer;
+        std::function<void(const QString&)> Check;
+    };
+    std::deque<Expectation> Expected;
+    bool Take(const QString& kind, Expectation& out);
+};
+
+// Installs a FakeDialogs for the life of the object.
+class ScopedFakeDialogs {
+public:
+    ScopedFakeDialogs();
+    ~ScopedFakeDialogs();
+    FakeDialogs* operator->() { return Fake; }
+    FakeDialogs& operator*() { return *Fake; }
+
+private:
+    FakeDialogs* Fake;
+    std::unique_ptr<DialogService> Previous;
+};

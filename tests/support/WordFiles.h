@@ -1,0 +1,23 @@
+#pragma once
+
+#include "wordlist/WordRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <initializer_list>
+
+// Hand-made word list bytes for fixtures.
+struct RecordSpec {
+    QString Word;
+    QString Definition;
+    qint16 Deleted = 0;
+};
+
+QByteArray RecordBytes(const QString& word, const QString& definition, qint16 deleted = 0);
+QByteArray ListBytes(std::initializer_list<RecordSpec> records);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+QByteArray ReadFileBytes(const QString& path);
+
+// Resets the shared state of the word lists and the game and closes every file.
+void ResetSharedState();

@@ -1,0 +1,225 @@
+#include "wordlist/Hangman1.h"
+
+#include "editors/DatabaseEditor.h"
+#include "game/Hangman.h"
+#include "platform/DialogService.h"
+#include "platform/FormRegistry.h"
+#include "platform/ListCollation.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "platform/Steps.h"
+#include "platform/Tick.h"
+#include "wordlist/WordRecord.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <vector>
+
+namespace Hangman1 {
+namespace {
+
+const QString BackupName = QStringLiteral("DATABASE.BAK");
+const QString SaveDatabaseWhere = QStringLiteral("Hangman1 - SaveDatabase");
+
+quint32 MarkedTick = 0;
+
+auto Reporter(const QString& where)
+{
+    return [where](const RunError& error) { ReportError(where, error); };
+}
+
+// An item of the editor's list: the word trimmed, then filled to 11 characters.
+QString ItemText(const WordRecord& record)
+{
+    return record.TrimmedWord().leftJustified(WordRecord::WordWidth, QLatin1Char(' '));
+}
+
+bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+// Copies the live records of the backup into the freshly created list, in their order.
+void CopyLiveRecords(int backupFile)
+{
+    qint64 records = 0;
+    TryStep([&] { records = WholeRecords(RecordFile::FileLength(BackupName)); },
+            Reporter(SaveDatabaseWhere));
+    for (qint64 i = 1; i <= records; ++i) {
+        QByteArray bytes;
+        // An unreadable record is skipped, never copied twice.
+        if (!TryStep([&] { bytes = RecordFile::GetRecord(backupFile, int(i)); },
+                     Reporter(SaveDatabaseWhere)))
+            continue;
+        const WordRecord record = WordRecord::FromBytes(bytes);
+        if (record.IsDeleted())
+            continue;
+        // Byte for byte as read; a short trailing record is written at its full width.
+        const QByteArray out = bytes.size() == WordRecord::Size ? bytes : record.ToBytes();
+        TryStep([&] { RecordFile::PutNext(WordListFile, out); },
+                Reporter(SaveDatabaseWhere));
+    }
+}
+
+} // namespace
+
+qint64 WholeRecords(qint64 length)
+{
+    return length <= 0 ? 0 : (length * 2 + WordRecord::Size) / (2 * WordRecord::Size);
+}
+
+void OpenWordList()
+{
+    ResetBoard();
+    TryStep([] { RecordFile::Close(WordListFile); });
+    TryStep([] {
+        const int file = RecordFile::FreeFile();
+        WordListFile = file;
+        RecordFile::OpenRandom(file, WordListPath, RecordLength);
+    });
+
+    DatabaseEditor& editor = Form<DatabaseEditor>();
+    editor.DatabaseBox->Clear();
+    editor.WordBox->clear();
+    editor.DefinitionBox->clear();
+
+    RecordCount = 0;
+    TryStep([] { RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(WordListPath))); });
+
+    std::vector<ListItem> items;
+    items.reserve(size_t(RecordCount));
+    for (int i = 1; i <= RecordCount; ++i) {
+        TryStep([&] {
+            const WordRecord record = WordRecord::FromBytes(RecordFile::GetRecord(WordListFile, i));
+            if (!record.IsDeleted())
+                items.push_back({ItemText(record), i});
+        });
+    }
+    editor.DatabaseBox->Items()->AddItems(std::move(items));
+    if (editor.DatabaseBox->Items()->ListCount() > 0)
+        editor.DatabaseBox->Items()->SetListIndex(0);
+
+    Hangman& game = Form<Hangman>();
+    game.BeginGameMenu->setEnabled(true);
+    editor.Label4->setText(WordListPath);
+    game.DatabaseLabel->setText(WordListPath);
+}
+
+void CloseWordList(const QString& path, int handle)
+{
+    if (!path.isEmpty())
+        RecordFile::Close(handle);
+}
+
+void SaveDatabase()
+{
+    if (WordListPath.isEmpty())
+        return;
+    const auto report = Reporter(SaveDatabaseWhere);
+    TryStep([] { RecordFile::CloseAll(); }, report);
+
+    KillFile(BackupName);
+    if (Exists(BackupName)) {
+        // The old backup could not be deleted (KillFile has said why), so the list cannot be
+        // renamed to it: leave the list as it is and open it again.
+        OpenWordList();
+        return;
+    }
+
+    const bool renamed = TryStep([] { RecordFile::Rename(WordListPath, BackupName); }, report);
+
+    const bool created = TryStep([] {
+        const int file = RecordFile::FreeFile();
+        WordListFile = file;
+        RecordFile::OpenRandom(file, WordListPath, RecordLength);
+    }, report);
+    if (renamed && !created) {
+        // The list's records now lie only in the backup: give them their name back.
+        TryStep([] { RecordFile::Rename(BackupName, WordListPath); }, report);
+        OpenWordList();
+        return;
+    }
+
+    int backupFile = 0;
+    const bool backupOpen = TryStep([&] {
+        backupFile = RecordFile::FreeFile();
+        RecordFile::OpenRandom(backupFile, BackupName, RecordLength);
+    }, report);
+    if (backupOpen && created)
+        CopyLiveRecords(backupFile);
+
+    TryStep([&] { RecordFile::Close(backupFile); }, report);
+    TryStep([] { RecordFile::Close(WordListFile); }, report);
+    OpenWordList();
+}
+
+void KillFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    try {
+        RecordFile::Delete(path);
+    } catch (const RunError& error) {
+        if (error.Number != ErrorNumber::FileNotFound)
+            ReportError(QStringLiteral("Hangman1 - KillFile"), error);
+    }
+}
+
+QString ErrorReportText(const QString& where, const RunError& error)
+{
+    const QChar cr(13);
+    return QStringLiteral("ERROR") + cr + cr + QStringLiteral("Module: ") + where + cr +
+           QStringLiteral("Error Number: ") + QString::number(error.Number) + cr +
+           QStringLiteral("Description: ") + error.Description + cr;
+}
+
+void ReportError(const QString& where, const RunError& error)
+{
+    Dialogs().MessageBox(ErrorReportText(where, error));
+}
+
+void MarkTime() { MarkedTick = Tick(); }
+
+void WaitSinceMark(qint16 ms)
+{
+    while (qint64(quint32(Tick() - MarkedTick)) < ms)
+        TickIdle();
+}
+
+int FindInSortedList(const QString& text, SortedListBox* list)
+{
+    const QString wanted = TrimSpaces(text);
+    int low = 0;
+    int high = list->ListCount() - 1;
+    while (high >= low) {
+        const int sum = low + high;
+        // (low + high) / 2 to the nearest, an exact half to the even neighbour.
+        int mid = sum / 2;
+        if (sum % 2 != 0 && mid % 2 != 0)
+            ++mid;
+        const int order = CompareListText(wanted, list->List(mid));
+        if (order > 0) {
+            low = mid + 1;
+        } else if (order < 0) {
+            high = mid - 1;
+        } else {
+            list->SetListIndex(mid);
+            return mid;
+        }
+    }
+    return -1;
+}
+
+void ResetBoard()
+{
+    Hangman& game = Form<Hangman>();
+    game.HideGallows();
+    RevealedCount = 0;
+    game.SetLetterKeysEnabled(false);
+    game.ClearWordSlots();
+    RecentCount = 0;
+    MissCount = 0;
+}
+
+} // namespace Hangman1

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One record of a word list file: 11 bytes of word, 120 bytes of definition (Windows-1252, one
+// byte a character, padded with spaces) and a 16-bit little-endian deleted flag (-1 = deleted).
+struct WordRecord {
+    static constexpr int WordWidth = 11;
+    static constexpr int DefinitionWidth = 120;
+    static constexpr int Size = 133;
+    static constexpr qint16 DeletedFlag = -1;
+
+    // Fixed-width texts: always exactly WordWidth and DefinitionWidth characters.
+    QString Word = QString(WordWidth, QLatin1Char(' '));
+    QString Definition = QString(DefinitionWidth, QLatin1Char(' '));
+    qint16 Deleted = 0;
+
+    // Places a text at the start of its field, cut or filled with spaces to the width.
+    void SetWord(const QString& text);
+    void SetDefinition(const QString& text);
+    // The texts with spaces removed at both ends.
+    QString TrimmedWord() const;
+    QString TrimmedDefinition() const;
+    bool IsDeleted() const { return Deleted == DeletedFlag; }
+
+    QByteArray ToBytes() const;
+    // Missing bytes of a short (trailing partial) record read as spaces in the texts and as 0 in
+    // the flag.
+    static WordRecord FromBytes(const QByteArray& bytes);
+};
+
+// Windows-1252, one byte a character; a character outside it becomes "?".
+QByteArray ToCp1252(const QString& text);
+QString FromCp1252(const QByteArray& bytes);
+
+// The number of records of a file of `length` bytes: length / 133 to the nearest whole number,
+// at most 32,767.
+int RecordCountForLength(qint64 length);
+// Where a new record goes in a file of `length` bytes.
+int AppendPositionForLength(qint64 length);
