@@ -90,13 +90,19 @@ public:
     // Empties the recent list once it holds as many words as the list, at most 50.
     void ApplyEndOfGameRule();
 
-    // --- Guessing and outcome ---
+    // --- Guessing and outcome (game/Guessing.cpp) ---
+    // Evaluates one guess of letter key `index` (0 = A .. 25 = Z).
+    void Label1_Click(int index);
 
-    // --- Drawing ---
+    // --- Drawing (game/HangmanDrawing.cpp) ---
+    // Fills the client area with copies of the background tile.
+    void Tilepaper();
+    // While on, the window is drawn from a kept image instead of through Paint.
+    void SetPersistentDrawing(bool on);
 
-    // --- Hints ---
+    // --- Hints (game/Hints.cpp) ---
 
-    // --- Life cycle, menus and settings ---
+    // --- Life cycle, menus and settings (app/HangmanShell.cpp) ---
 
 protected:
     void FormActivate() override;

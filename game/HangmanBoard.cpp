@@ -91,6 +91,7 @@ void Hangman::BuildBoard()
         key->setFont(FormFont(QStringLiteral("MS Sans Serif"), 24, true));
         key->setAutoFillBackground(true);
         SetBackColour(key, Grey);
+        connect(key, &LetterKey::Click, this, &Hangman::Label1_Click);
         Label1[i] = key;
     }
 

@@ -1,0 +1,3 @@
+#include "game/Hangman.h"
+
+void Hangman::Label1_Click(int) {}

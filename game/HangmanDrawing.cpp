@@ -1,0 +1,4 @@
+#include "game/Hangman.h"
+
+void Hangman::Tilepaper() {}
+void Hangman::SetPersistentDrawing(bool) {}
