@@ -53,22 +53,32 @@ qint64 RecordOffset(const OpenFile& file, int recordNumber)
     return qint64(recordNumber - 1) * file.RecordLength;
 }
 
+bool ReadBlock(OpenFile& file, qint64 offset, qint64 length)
+{
+    QByteArray block(length, Qt::Uninitialized);
+    ssize_t got;
+    do {
+        got = ::pread(file.Fd, block.data(), block.size(), offset);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0)
+        return false;
+    block.truncate(got);
+    file.Cache = block;
+    file.CacheOffset = offset;
+    return true;
+}
+
 QByteArray ReadAt(OpenFile& file, qint64 offset, qint64 length)
 {
     const qint64 cacheEnd = file.CacheOffset + file.Cache.size();
     if (offset < file.CacheOffset || offset + length > cacheEnd) {
-        QByteArray block(std::max(length, ReadAheadBytes), Qt::Uninitialized);
-        ssize_t got;
-        do {
-            got = ::pread(file.Fd, block.data(), block.size(), offset);
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) {
+        // A bad spot in the read-ahead must fail only the records it lies in.
+        if (!ReadBlock(file, offset, std::max(length, ReadAheadBytes)) &&
+            !ReadBlock(file, offset, length)) {
+            const int err = errno;
             file.Cache.clear();
-            throw RunError::FromErrno(errno, file.Path);
+            throw RunError::FromErrno(err, file.Path);
         }
-        block.truncate(got);
-        file.Cache = block;
-        file.CacheOffset = offset;
     }
     return file.Cache.mid(offset - file.CacheOffset, length);
 }

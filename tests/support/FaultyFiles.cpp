@@ -1,0 +1,161 @@
+#include "support/FaultyFiles.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+struct Faults {
+    QByteArray OpenSuffix;
+    int OpenErr = 0;
+    int OpenSkip = 0;
+    int OpenTimes = 0;
+    qint64 ReadOffset = -1;
+    int ReadErr = 0;
+    int WriteErr = 0;
+    int WriteAfter = 0;
+    int RenameErr = 0;
+};
+
+Faults& Armed()
+{
+    static Faults faults;
+    return faults;
+}
+
+template <class F> F Next(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+bool OpenShouldFail(const char* path)
+{
+    Faults& f = Armed();
+    if (f.OpenTimes <= 0 || !path)
+        return false;
+    const size_t length = std::strlen(path);
+    const auto suffix = size_t(f.OpenSuffix.size());
+    if (length < suffix || std::memcmp(path + length - suffix, f.OpenSuffix.constData(), suffix) != 0)
+        return false;
+    if (f.OpenSkip > 0) {
+        --f.OpenSkip;
+        return false;
+    }
+    --f.OpenTimes;
+    return true;
+}
+
+int OpenWith(const char* name, const char* path, int flags, mode_t mode)
+{
+    if (OpenShouldFail(path)) {
+        errno = Armed().OpenErr;
+        return -1;
+    }
+    using OpenFn = int (*)(const char*, int, ...);
+    static OpenFn real = Next<OpenFn>(name);
+    return real(path, flags, mode);
+}
+
+} // namespace
+
+void FaultyFiles::FailOpen(const QByteArray& pathSuffix, int err, int skip, int times)
+{
+    Armed().OpenSuffix = pathSuffix;
+    Armed().OpenErr = err;
+    Armed().OpenSkip = skip;
+    Armed().OpenTimes = times;
+}
+
+void FaultyFiles::FailReadAt(qint64 offset, int err)
+{
+    Armed().ReadOffset = offset;
+    Armed().ReadErr = err;
+}
+
+void FaultyFiles::FailWrites(int err, int after)
+{
+    Armed().WriteErr = err;
+    Armed().WriteAfter = after;
+}
+
+void FaultyFiles::FailRenames(int err) { Armed().RenameErr = err; }
+
+void FaultyFiles::Disarm() { Armed() = Faults{}; }
+
+extern "C" {
+
+int open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    return OpenWith("open", path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    return OpenWith("open64", path, flags, mode);
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
+{
+    const Faults& f = Armed();
+    if (f.ReadErr && f.ReadOffset >= offset && f.ReadOffset < offset + qint64(count)) {
+        errno = f.ReadErr;
+        return -1;
+    }
+    using PreadFn = ssize_t (*)(int, void*, size_t, off_t);
+    static PreadFn real = Next<PreadFn>("pread");
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t count, off_t offset) { return pread(fd, buffer, count, offset); }
+
+ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
+{
+    Faults& f = Armed();
+    if (f.WriteErr) {
+        if (f.WriteAfter > 0) {
+            --f.WriteAfter;
+        } else {
+            errno = f.WriteErr;
+            return -1;
+        }
+    }
+    using PwriteFn = ssize_t (*)(int, const void*, size_t, off_t);
+    static PwriteFn real = Next<PwriteFn>("pwrite");
+    return real(fd, buffer, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t count, off_t offset)
+{
+    return pwrite(fd, buffer, count, offset);
+}
+
+int rename(const char* from, const char* to)
+{
+    if (Armed().RenameErr) {
+        errno = Armed().RenameErr;
+        return -1;
+    }
+    using RenameFn = int (*)(const char*, const char*);
+    static RenameFn real = Next<RenameFn>("rename");
+    return real(from, to);
+}
+
+} // extern "C"

@@ -1,0 +1,407 @@
+#include "editors/DatabaseEditor.h"
+#include "game/Hangman.h"
+#include "platform/FormRegistry.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "support/FakeDialogs.h"
+#include "support/FaultyFiles.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+
+using namespace Hangman1;
+
+namespace {
+
+const QByteArray Cat = RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet"));
+const QByteArray Ant = RecordBytes(QStringLiteral("ant"), QStringLiteral("A tiny insect"));
+const QByteArray Bee = RecordBytes(QStringLiteral("bee"), QStringLiteral("It makes honey"), 1);
+const QByteArray Gone1 = RecordBytes(QStringLiteral("dodo"), QStringLiteral("Extinct"), -1);
+const QByteArray Gone2 = RecordBytes(QStringLiteral("moa"), QStringLiteral("Also extinct"), -1);
+
+QStringList Items()
+{
+    QStringList items;
+    SortedListBox* list = Form<DatabaseEditor>().DatabaseBox->Items();
+    for (int i = 0; i < list->ListCount(); ++i)
+        items << QStringLiteral("%1=%2").arg(list->List(i)).arg(list->ItemData(i));
+    return items;
+}
+
+} // namespace
+
+// Opening, compacting and closing word lists, and the shared error report.
+class WordListTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+    QString ListDir;
+    QString OldCurrent;
+
+    QString ListPath(const QString& name = QStringLiteral("LIST.DAT")) const
+    {
+        return ListDir + QLatin1Char('/') + name;
+    }
+    QString Backup() const { return Work->path() + QStringLiteral("/DATABASE.BAK"); }
+
+    void OpenList(const QByteArray& bytes)
+    {
+        WriteFileBytes(ListPath(), bytes);
+        WordListPath = ListPath();
+        OpenWordList();
+    }
+
+private slots:
+    void init()
+    {
+        // The backup goes to the current directory, deliberately not the list's folder.
+        Work = std::make_unique<QTemporaryDir>();
+        OldCurrent = QDir::currentPath();
+        QDir::setCurrent(Work->path());
+        QDir(Work->path()).mkdir(QStringLiteral("lists"));
+        ListDir = Work->path() + QStringLiteral("/lists");
+        Fake = std::make_unique<ScopedFakeDialogs>();
+    }
+
+    void cleanup()
+    {
+        FaultyFiles::Disarm();
+        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY((*Fake)->Exhausted());
+        Fake.reset();
+        FormRegistry::DestroyAll();
+        ResetSharedState();
+        QDir::setCurrent(OldCurrent);
+        Work.reset();
+    }
+
+    void openFillsTheEditorWithLiveWords()
+    {
+        QByteArray padded = RecordBytes(QStringLiteral("  owl"), QStringLiteral("Hoots at night"));
+        OpenList(Cat + Gone1 + Ant + padded + Bee + Gone2);
+        QCOMPARE(RecordCount, qint16(6));
+        QCOMPARE(Items(), (QStringList{QStringLiteral("ant        =3"), QStringLiteral("bee        =5"),
+                                       QStringLiteral("cat        =1"), QStringLiteral("owl        =4")}));
+        // The first item is selected, which shows its record.
+        DatabaseEditor& editor = Form<DatabaseEditor>();
+        QCOMPARE(editor.WordBox->text(), QStringLiteral("ant"));
+        QCOMPARE(editor.DefinitionBox->toPlainText(), QStringLiteral("A tiny insect"));
+        QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), ListPath());
+        QCOMPARE(editor.Label4->text(), ListPath());
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+    }
+
+    void openSurvivesAnyFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("missing file is created") << "missing" << 0 << true << true;
+        QTest::newRow("empty path") << "empty path" << 0 << false << false;
+        QTest::newRow("folder given as a list") << "folder" << 0 << false << false;
+        QTest::newRow("path in a missing folder") << "missing folder" << 0 << false << false;
+        QTest::newRow("binary odd length") << "binary" << 8 << true << false;
+        QTest::newRow("66 byte tail ignored") << "tail66" << 2 << true << false;
+        QTest::newRow("67 byte tail counted") << "tail67" << 3 << true << false;
+    }
+    void openSurvivesAnyFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(bool, open);
+        QFETCH(bool, created);
+        QString path = ListPath();
+        if (kind == QLatin1String("empty path")) {
+            path.clear();
+        } else if (kind == QLatin1String("folder")) {
+            QDir(ListDir).mkdir(QStringLiteral("FOLDER.DAT"));
+            path = ListPath(QStringLiteral("FOLDER.DAT"));
+        } else if (kind == QLatin1String("missing folder")) {
+            path = ListDir + QStringLiteral("/nowhere/LIST.DAT");
+        } else if (kind == QLatin1String("binary")) {
+            QByteArray noise;
+            for (int i = 0; i < 133 * 8 + 5; ++i)
+                noise += char((i * 7919) & 0xFF);
+            WriteFileBytes(path, noise);
+        } else if (kind.startsWith(QLatin1String("tail"))) {
+            WriteFileBytes(path, Cat + Ant + QByteArray(kind.mid(4).toInt(), 'z'));
+        }
+        WordListPath = path;
+        OpenWordList();
+        QCOMPARE(int(RecordCount), count);
+        QCOMPARE(RecordFile::IsOpen(WordListFile), open);
+        QCOMPARE(QFileInfo::exists(ListPath()) && kind == QLatin1String("missing"), created);
+        QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), path);
+        if (kind == QLatin1String("tail67"))
+            QVERIFY(Items().contains(QStringLiteral("zzzzzzzzzzz=3")));
+    }
+
+    void aRecordThatCannotBeReadIsSkipped()
+    {
+        WriteFileBytes(ListPath(), Cat + Ant + Bee);
+        FaultyFiles::FailReadAt(133 + 5, EIO); // inside record 2
+        WordListPath = ListPath();
+        OpenWordList();
+        QCOMPARE(Items(), (QStringList{QStringLiteral("bee        =3"), QStringLiteral("cat        =1")}));
+    }
+
+    void moreThan32767RecordsCountOnlyTheFirst()
+    {
+        QByteArray bytes;
+        bytes.reserve(133 * 32800);
+        for (int i = 0; i < 32800; ++i)
+            bytes += RecordBytes(QStringLiteral("w%1").arg(i), QString());
+        OpenList(bytes);
+        QCOMPARE(RecordCount, qint16(32767));
+        QCOMPARE(Form<DatabaseEditor>().DatabaseBox->Items()->ListCount(), 32767);
+        // Compaction keeps the records the game does not count.
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), bytes);
+    }
+
+    void compactionDropsTombstones()
+    {
+        const QByteArray original = Cat + Gone1 + Ant + Gone2 + Bee;
+        OpenList(original);
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant + Bee);
+        QCOMPARE(ReadFileBytes(ListPath()).size(), 399);
+        QCOMPARE(ReadFileBytes(Backup()), original);
+        QCOMPARE(RecordCount, qint16(3));
+        QCOMPARE(Items(), (QStringList{QStringLiteral("ant        =2"), QStringLiteral("bee        =3"),
+                                       QStringLiteral("cat        =1")}));
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+    }
+
+    void compactionKeepsWhatHasNoTombstones_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("compacted");
+        QTest::newRow("whole records") << Cat + Ant << Cat + Ant;
+        QTest::newRow("empty file") << QByteArray() << QByteArray();
+        QTest::newRow("67-byte tail written whole")
+            << Cat + QByteArray(67, 'q')
+            << Cat + QByteArray(67, 'q') + QByteArray(64, ' ') + QByteArray(2, '\0');
+        QTest::newRow("66-byte tail dropped") << Cat + QByteArray(66, 'q') << Cat;
+    }
+    void compactionKeepsWhatHasNoTombstones()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, compacted);
+        OpenList(original);
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), compacted);
+        QCOMPARE(ReadFileBytes(Backup()), original);
+        QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
+    }
+
+    void compactionReplacesAnOldBackup()
+    {
+        WriteFileBytes(Backup(), QByteArray("old backup"));
+        OpenList(Cat + Gone1);
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(Backup()), Cat + Gone1);
+        QCOMPARE(ReadFileBytes(ListPath()), Cat);
+    }
+
+    void compactionWithoutAListDoesNothing()
+    {
+        WriteFileBytes(ListPath(), Cat);
+        const int file = RecordFile::FreeFile();
+        RecordFile::OpenRandom(file, ListPath(), 133);
+        SaveDatabase();
+        QVERIFY(RecordFile::IsOpen(file));
+        QVERIFY(!QFileInfo::exists(Backup()));
+    }
+
+    void compactionAbandonedWhenTheOldBackupStays()
+    {
+        // A folder of that name cannot be deleted.
+        QDir(Work->path()).mkpath(QStringLiteral("DATABASE.BAK/inside"));
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\rError Number: 75\r"
+                                          "Description: Path/File access error\r"));
+        });
+        OpenList(Cat + Gone1 + Ant);
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Gone1 + Ant);
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QCOMPARE(RecordCount, qint16(3));
+    }
+
+    void listThatCannotBeCreatedAgainGetsItsRecordsBack()
+    {
+        const QByteArray original = Cat + Gone1 + Ant;
+        OpenList(original);
+        FaultyFiles::FailOpen("/lists/LIST.DAT", ENOSPC);
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QVERIFY(text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\rError Number: 61\r")));
+        });
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), original);
+        QCOMPARE(RecordCount, qint16(3));
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+    }
+
+    void failedRenameLeavesTheListWhole()
+    {
+        // For instance a list on another file system than the current directory.
+        const QByteArray original = Cat + Gone1 + Ant;
+        OpenList(original);
+        FaultyFiles::FailRenames(EXDEV);
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: 74\r"
+                                          "Description: Can't rename with different drive\r"));
+        });
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), original);
+        QCOMPARE(ReadFileBytes(Backup()), QByteArray());
+        QCOMPARE(RecordCount, qint16(3));
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+    }
+
+    void unreadableOrUnwritableRecordsAreReportedAndSkipped()
+    {
+        OpenList(Cat + Ant + Bee);
+        FaultyFiles::FailReadAt(133 + 10, EIO);
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: 57\r"
+                                          "Description: Device I/O error\r"));
+        });
+        SaveDatabase();
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Bee); // never the previous record twice
+        QCOMPARE(ReadFileBytes(Backup()), Cat + Ant + Bee);
+    }
+
+    void killFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("empty path") << "" << false;
+        QTest::newRow("missing file") << "missing" << false;
+        QTest::newRow("existing file") << "file" << false;
+        QTest::newRow("folder") << "folder" << true;
+    }
+    void killFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, reported);
+        QString path = what.isEmpty() ? QString() : ListPath(what);
+        if (what == QLatin1String("file"))
+            WriteFileBytes(path, Cat);
+        if (what == QLatin1String("folder"))
+            QDir(ListDir).mkdir(what);
+        if (reported)
+            (*Fake)->ExpectMessageBox([](const QString& text) {
+                QVERIFY(text.startsWith(QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\r")));
+            });
+        KillFile(path);
+        if (what == QLatin1String("file"))
+            QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void errorReportHasTheExactText()
+    {
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\rError Number: 75\r"
+                                          "Description: Path/File access error\r"));
+            QVERIFY(!text.contains(QLatin1Char('\n')));
+        });
+        ReportError(QStringLiteral("Hangman1 - KillFile"), RunError::FromNumber(75));
+    }
+
+    void errnoMapsToClassicNumbers_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << ENOENT << QDir::tempPath() + "/no-such-file" << 53;
+        QTest::newRow("missing folder") << ENOENT << "/no/such/folder/file" << 76;
+        QTest::newRow("access") << EACCES << "" << 70;
+        QTest::newRow("cross-device") << EXDEV << "" << 74;
+        QTest::newRow("disk full") << ENOSPC << "" << 61;
+        QTest::newRow("too many") << EMFILE << "" << 67;
+        QTest::newRow("folder") << EISDIR << "" << 75;
+    }
+    void errnoMapsToClassicNumbers()
+    {
+        QFETCH(int, err);
+        QFETCH(QString, path);
+        QFETCH(int, number);
+        QCOMPARE(RunError::FromErrno(err, path).Number, number);
+    }
+
+    void recordFilesFollowTheClassicRules()
+    {
+        const int file = RecordFile::FreeFile();
+        RecordFile::OpenRandom(file, ListPath(), 133);
+        QVERIFY(RecordFile::FreeFile() != file);
+        RecordFile::PutNext(file, Cat);
+        RecordFile::PutNext(file, Ant);
+        RecordFile::PutRecord(file, 1, Bee);
+        RecordFile::PutNext(file, Cat); // after record 1 comes record 2
+        QCOMPARE(RecordFile::LengthOf(file), qint64(266));
+        QCOMPARE(RecordFile::FileLength(ListPath()), qint64(266));
+        QCOMPARE(RecordFile::GetRecord(file, 2), Cat);
+        try {
+            RecordFile::GetRecord(file, 3);
+            QFAIL("read past the end");
+        } catch (const RunError& error) {
+            QCOMPARE(error.Number, 62);
+        }
+        RecordFile::Close(file);
+        try {
+            RecordFile::TestOpenForReading(ListPath(QStringLiteral("nothing.dat")));
+            QFAIL("opened a missing file");
+        } catch (const RunError& error) {
+            QCOMPARE(error.Number, 53);
+        }
+        RecordFile::Rename(ListPath(), ListPath(QStringLiteral("B.DAT")));
+        QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("B.DAT"))), Bee + Cat);
+    }
+
+    void findInSortedListHalvesIgnoringCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << "ANT" << 0;
+        QTest::newRow("middle") << "  cat " << 2;
+        QTest::newRow("last") << "Yak" << 4;
+        QTest::newRow("absent") << "cow" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void findInSortedListHalvesIgnoringCase()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        SortedListBox list;
+        for (const char* word : {"yak", "Cat", "ant", "emu  ", "bee"})
+            list.AddItem(QLatin1String(word));
+        int clicks = 0;
+        connect(&list, &SortedListBox::Click, this, [&clicks] { ++clicks; });
+        QCOMPARE(FindInSortedList(text, &list), index);
+        QCOMPARE(clicks, index >= 0 ? 1 : 0);
+        if (index >= 0)
+            QCOMPARE(list.ListIndex(), index);
+        SortedListBox empty;
+        QCOMPARE(FindInSortedList(text, &empty), -1);
+    }
+};
+
+QTEST_MAIN(WordListTest)
+#include "tst_wordlist.moc"
