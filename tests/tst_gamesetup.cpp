@@ -1,0 +1,241 @@
+#include "game/Hangman.h"
+#include "game/GallowsPicture.h"
+#include "game/LetterKey.h"
+#include "platform/Panel3D.h"
+#include "platform/FormRegistry.h"
+#include "platform/Random.h"
+#include "support/FakeDialogs.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Hangman1;
+
+namespace {
+
+const QString TooShort = QStringLiteral(
+    "Your word list has less than 2 words. You must select a word list with at least 2 words to "
+    "play the game.");
+
+// Draws record `n` of `count` records: the middle of its share of [0, 1).
+float DrawOf(int n, int count) { return (float(n) - 0.5f) / float(count); }
+
+} // namespace
+
+// Setting a game up: the board, the draw without recent repeats, the three reset rules.
+class GameSetupTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+
+    Hangman& Game() { return Form<Hangman>(); }
+
+    void OpenList(const QByteArray& bytes)
+    {
+        const QString path = Work->path() + QStringLiteral("/LIST.DAT");
+        WriteFileBytes(path, bytes);
+        WordListPath = path;
+        OpenWordList();
+    }
+
+    QString Slots()
+    {
+        QString shown;
+        for (QLabel* slot : Game().Letter)
+            shown += slot->isVisibleTo(Game().SSPanel4) ? (slot->text() == QLatin1String("   ") ? QStringLiteral("_") : slot->text())
+                                                      : QStringLiteral(".");
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        Work = std::make_unique<QTemporaryDir>();
+        Fake = std::make_unique<ScopedFakeDialogs>();
+        Game().PickAttempts = 0;
+    }
+
+    void cleanup()
+    {
+        SetRndOverride({});
+        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY((*Fake)->Exhausted());
+        Fake.reset();
+        FormRegistry::DestroyAll();
+        ResetSharedState();
+        Work.reset();
+    }
+
+    void wordIsLaidOutWithNonLettersShown_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("revealed");
+        QTest::newRow("ice cream") << "ice cream" << "___._____.." << 1;
+        QTest::newRow("x-ray") << "x-ray" << "_-___......" << 1;
+        QTest::newRow("café") << "café" << "___É......." << 1;
+        QTest::newRow("1997") << "1997" << "1997......." << 4;
+        QTest::newRow("eleven letters") << "abracadabra" << "___________" << 0;
+        QTest::newRow("stored with leading blanks") << "  owl" << "___........" << 0;
+    }
+    void wordIsLaidOutWithNonLettersShown()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, layout);
+        QFETCH(int, revealed);
+        WordRecord record;
+        record.SetWord(word);
+        OpenList(record.ToBytes() + RecordBytes(QStringLiteral("other"), QString()));
+        SetRndOverride([] { return DrawOf(1, 2); });
+        Game().StartNewGame();
+        QCOMPARE(Game().CurrentWord, word.trimmed());
+        QCOMPARE(int(WordLength), word.trimmed().size());
+        QCOMPARE(Slots(), layout);
+        QCOMPARE(int(RevealedCount), revealed);
+        QCOMPARE(int(MissCount), 0);
+        QCOMPARE(WordLetters[0], word.trimmed().at(0).toUpper());
+        for (LetterKey* key : Game().Label1)
+            QVERIFY(key->isEnabled());
+    }
+
+    void twoDifferentWordsTakeTurns()
+    {
+        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
+        Game().StartNewGame();
+        const QString first = Game().CurrentWord;
+        Game().ApplyEndOfGameRule();
+        QCOMPARE(int(RecentCount), 1);
+        Game().StartNewGame();
+        QVERIFY(Game().CurrentWord != first);
+        Game().ApplyEndOfGameRule();
+        QCOMPARE(int(RecentCount), 0); // the cap is the list's two words
+        Game().StartNewGame();
+        const QString third = Game().CurrentWord;
+        Game().ApplyEndOfGameRule();
+        Game().StartNewGame();
+        QVERIFY(Game().CurrentWord != third);
+    }
+
+    void theSameWordTwiceEndsWithin101Attempts()
+    {
+        OpenList(RecordBytes(QStringLiteral("same"), QString()) + RecordBytes(QStringLiteral("same"), QString()));
+        Game().StartNewGame();
+        Game().ApplyEndOfGameRule();
+        int draws = 0;
+        SetRndOverride([&draws] { ++draws; return 0.7f; });
+        Game().StartNewGame();
+        QCOMPARE(Game().CurrentWord, QStringLiteral("same"));
+        QVERIFY2(draws <= 101, qPrintable(QString::number(draws)));
+        QCOMPARE(int(RecentCount), 1);
+    }
+
+    void casesAreDifferentWords()
+    {
+        OpenList(RecordBytes(QStringLiteral("Cat"), QString()) + RecordBytes(QStringLiteral("CAT"), QString()));
+        Game().StartNewGame();
+        const QString first = Game().CurrentWord;
+        Game().StartNewGame();
+        QVERIFY(Game().CurrentWord != first);
+    }
+
+    void fullRecentListStillDrawsAndPlays()
+    {
+        // Restarts without a finished game add a word each: more than 51 must not overflow.
+        QByteArray bytes;
+        for (int i = 0; i < 60; ++i)
+            bytes += RecordBytes(QStringLiteral("word%1").arg(i), QString());
+        OpenList(bytes);
+        int next = 0;
+        SetRndOverride([&next] { return DrawOf(next++ % 60 + 1, 60); });
+        for (int game = 0; game < 58; ++game) {
+            Game().StartNewGame();
+            QVERIFY(RecentCount >= 1 && RecentCount <= 51);
+            QCOMPARE(Game().RecentWords[RecentCount - 1], Game().CurrentWord);
+        }
+    }
+
+    void aTombstoneCanBeDrawn()
+    {
+        OpenList(RecordBytes(QStringLiteral("gone"), QString(), -1) + RecordBytes(QStringLiteral("kept"), QString()));
+        SetRndOverride([] { return DrawOf(1, 2); });
+        Game().StartNewGame();
+        QCOMPARE(Game().CurrentWord, QStringLiteral("gone"));
+    }
+
+    void aDrawAtTheTopOfTheRangeNamesTheLastRecord()
+    {
+        OpenList(RecordBytes(QStringLiteral("first"), QString()) + RecordBytes(QStringLiteral("last"), QString()));
+        SetRndOverride([] { return std::nextafter(1.0f, 0.0f); });
+        Game().StartNewGame();
+        QCOMPARE(Game().CurrentWord, QStringLiteral("last"));
+    }
+
+    void fewerThanTwoRecordsRefuseToPlay_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no records") << QByteArray();
+        QTest::newRow("one record") << RecordBytes(QStringLiteral("lonely"), QStringLiteral("Alone"));
+    }
+    void fewerThanTwoRecordsRefuseToPlay()
+    {
+        QFETCH(QByteArray, bytes);
+        OpenList(bytes);
+        Game().CurrentWord = QStringLiteral("previous");
+        Game().HintButton->show();
+        for (int attempt = 0; attempt < 2; ++attempt) { // Restart Game shows it again
+            (*Fake)->ExpectMessageBox([](const QString& text) { QCOMPARE(text, TooShort); });
+            Game().StartNewGame();
+        }
+        QVERIFY(Game().CurrentWord.isEmpty());
+        QVERIFY(!Game().HintButton->isHidden()); // untouched by a refused set-up
+        for (LetterKey* key : Game().Label1)
+            QVERIFY(!key->isEnabled());
+        QCOMPARE(Slots(), QStringLiteral("..........."));
+    }
+
+    void resetBoardGoesIdleAndForgetsRecentWords()
+    {
+        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
+        Game().StartNewGame();
+        Game().GallowsParts[0]->show();
+        MissCount = 3;
+        ResetBoard();
+        QCOMPARE(int(RecentCount), 0);
+        QCOMPARE(int(MissCount), 0);
+        QCOMPARE(int(RevealedCount), 0);
+        QVERIFY(!Game().GallowsParts[0]->isVisible());
+        QVERIFY(!Game().Label1[0]->isEnabled());
+        QCOMPARE(Slots(), QStringLiteral("..........."));
+        QVERIFY(!Game().CurrentWord.isEmpty()); // the word itself stays
+    }
+
+    void hintButtonAtSetUp_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("threshold 1 hides it") << 1 << false;
+        QTest::newRow("threshold 0 hides it") << 0 << false;
+        QTest::newRow("threshold 10 keeps it") << 10 << true;
+    }
+    void hintButtonAtSetUp()
+    {
+        QFETCH(int, threshold);
+        QFETCH(bool, visible);
+        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
+        HintThreshold = qint16(threshold);
+        Game().HintButton->show();
+        Game().StartNewGame();
+        QCOMPARE(!Game().HintButton->isHidden(), visible);
+    }
+};
+
+QTEST_MAIN(GameSetupTest)
+#include "tst_gamesetup.moc"
