@@ -81,7 +81,9 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool ProgramWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // A window blocked by a modal window is only passing through activation.
+    if (event->type() == QEvent::WindowActivate &&
+        (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == this))
         RequestActivation();
     return QWidget::event(event);
 }
@@ -122,6 +124,11 @@ void ProgramWindow::HandActivationBack()
         return;
     target->raise();
     target->activateWindow();
+    if (target->InActivate) {
+        // Shown from inside the target's own activation, which simply carries on.
+        Active() = target;
+        return;
+    }
     QTimer::singleShot(0, target, [target] {
         // Only if no other program window took activation in the meantime.
         if (target && target->isVisible() && !Active())

@@ -1,0 +1,198 @@
+#include "platform/FormRegistry.h"
+#include "platform/ProgramWindow.h"
+#include "platform/SimpleCombo.h"
+#include "platform/SortedListBox.h"
+#include "platform/DialogService.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class ProbeWindow : public ProgramWindow {
+public:
+    int Activations = 0;
+    int Deactivations = 0;
+    int Unloads = 0;
+    QString Keys;
+    QLineEdit* Field = new QLineEdit(this);
+    std::function<void()> OnActivate;
+
+protected:
+    void FormActivate() override
+    {
+        ++Activations;
+        if (OnActivate)
+            OnActivate();
+    }
+    void FormDeactivate() override { ++Deactivations; }
+    void FormUnload() override { ++Unloads; }
+    void FormKeyPress(QKeyEvent* event) override { Keys += event->text(); }
+};
+
+QStringList Texts(const SortedListBox& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.ListCount(); ++i)
+        texts << list.List(i);
+    return texts;
+}
+
+} // namespace
+
+// The stand-ins for the desktop platform: window activation, key preview, list controls.
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        FormRegistry::DestroyAll();
+        QTRY_VERIFY(!ProgramWindow::ActiveProgramWindow() || !ProgramWindow::ActiveProgramWindow()->isVisible());
+    }
+
+    void firstShowingActivatesOnce()
+    {
+        ProbeWindow main;
+        main.ShowModeless();
+        QTRY_COMPARE(main.Activations, 1);
+        // The window system reporting the same activation again changes nothing.
+        main.activateWindow();
+        QApplication::sendEvent(&main, new QEvent(QEvent::WindowActivate));
+        QTest::qWait(50);
+        QCOMPARE(main.Activations, 1);
+    }
+
+    void closingAModalWindowHandsActivationBackAfterItsLoopReturns()
+    {
+        ProbeWindow main;
+        main.ShowModeless();
+        QTRY_COMPARE(main.Activations, 1);
+        ProbeWindow dialog;
+        int activationsSeenAfterReturn = -1;
+        QTimer::singleShot(50, &dialog, [&] { dialog.HideForm(); });
+        dialog.ShowModal();
+        activationsSeenAfterReturn = main.Activations;
+        QCOMPARE(activationsSeenAfterReturn, 1); // the modal loop returns first
+        QCOMPARE(main.Deactivations, 1);
+        QTRY_COMPARE(main.Activations, 2);
+        QCOMPARE(ProgramWindow::ActiveProgramWindow(), &main);
+    }
+
+    void aPlatformWindowNeverCausesActivation()
+    {
+        ProbeWindow main;
+        main.ShowModeless();
+        QTRY_COMPARE(main.Activations, 1);
+        QWidget box; // stands for a message box or file dialog
+        box.show();
+        box.activateWindow();
+        QTest::qWait(50);
+        box.hide();
+        main.activateWindow();
+        QTest::qWait(50);
+        QCOMPARE(main.Activations, 1);
+        QCOMPARE(main.Deactivations, 0);
+    }
+
+    void aModalShownFromActivationDoesNotRestartIt()
+    {
+        ProbeWindow main;
+        ProbeWindow welcome;
+        bool shown = false;
+        main.OnActivate = [&] {
+            if (shown)
+                return;
+            shown = true;
+            QTimer::singleShot(50, &welcome, [&] { welcome.HideForm(); });
+            welcome.ShowModal();
+        };
+        main.ShowModeless();
+        QTRY_COMPARE(welcome.Activations, 1);
+        QTest::qWait(100);
+        QCOMPARE(main.Activations, 1);
+        QCOMPARE(ProgramWindow::ActiveProgramWindow(), &main);
+    }
+
+    void closeBoxUnloadsAndDestroys()
+    {
+        QPointer<ProbeWindow> window = new ProbeWindow;
+        window->ShowModeless();
+        QTRY_COMPARE(window->Activations, 1);
+        int unloads = 0;
+        connect(window, &QObject::destroyed, this, [&] { ++unloads; });
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(unloads, 1);
+    }
+
+    void keyPreviewSeesKeysWithoutTakingThem()
+    {
+        ProbeWindow main;
+        main.ShowModeless();
+        QTRY_COMPARE(main.Activations, 1);
+        main.Field->setFocus();
+        main.SetKeyPreview(true);
+        QTest::keyClicks(main.Field, QStringLiteral("ab"));
+        QCOMPARE(main.Keys, QStringLiteral("ab"));
+        QCOMPARE(main.Field->text(), QStringLiteral("ab")); // the focused control still gets them
+        main.SetKeyPreview(false);
+        QTest::keyClicks(main.Field, QStringLiteral("c"));
+        QCOMPARE(main.Keys, QStringLiteral("ab"));
+    }
+
+    void listKeepsCaseInsensitiveOrderAndItemData()
+    {
+        SortedListBox list;
+        list.AddItem(QStringLiteral("pear"), 1);
+        list.AddItem(QStringLiteral("Apple"), 2);
+        list.AddItem(QStringLiteral("  banana"), 3);
+        list.AddItem(QStringLiteral("apple"), 4);
+        QCOMPARE(list.NewIndex(), 1); // after the equal "Apple"
+        QCOMPARE(Texts(list), (QStringList{"Apple", "apple", "  banana", "pear"}));
+        QCOMPARE(list.ItemData(2), 3);
+        list.RemoveItem(0);
+        QCOMPARE(list.ItemData(0), 4);
+
+        SortedListBox batch;
+        batch.AddItems({{"pear", 1}, {"Apple", 2}, {"  banana", 3}, {"apple", 4}});
+        QCOMPARE(Texts(batch), (QStringList{"Apple", "apple", "  banana", "pear"}));
+        QCOMPARE(batch.ItemData(1), 4);
+        QCOMPARE(batch.NewIndex(), 1);
+    }
+
+    void onlyCodeSelectionRunsTheClickHandling()
+    {
+        SimpleCombo combo;
+        combo.resize(120, 200);
+        SortedListBox* list = combo.Items();
+        std::vector<ListItem> items;
+        for (int i = 0; i < 500; ++i)
+            items.push_back({QStringLiteral("word%1").arg(i, 3, 10, QLatin1Char('0')), i});
+        list->AddItems(items);
+        combo.show();
+        int clicks = 0;
+        connect(&combo, &SimpleCombo::Click, this, [&clicks] { ++clicks; });
+        list->SetListIndex(400);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(combo.Text(), QStringLiteral("word400"));
+        QVERIFY(list->visualItemRect(list->item(400)).intersects(list->viewport()->rect()));
+        list->RemoveItem(400);
+        list->Clear();
+        QCOMPARE(clicks, 1);
+    }
+
+    void dataFilterShowsEitherCase()
+    {
+        QCOMPARE(QtNameFilters(QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*")),
+                 (QStringList{"Data Files (*.DAT)", "All Files (*.*)"}));
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
