@@ -1,13 +1,10 @@
 #pragma once
 
+#include "platform/ListItem.h"
+
 #include <QListWidget>
 
 #include <vector>
-
-struct ListItem {
-    QString Text;
-    qint32 Data = 0;
-};
 
 // A list box that keeps its items sorted in the list order of CompareListText, each item carrying
 // a 32-bit data value. Setting the selected item from code runs the click handling (the Click

@@ -69,6 +69,20 @@ qint64 WholeRecords(qint64 length)
     return length <= 0 ? 0 : (length * 2 + WordRecord::Size) / (2 * WordRecord::Size);
 }
 
+std::vector<ListItem> ReadLiveItems(int file, int count)
+{
+    std::vector<ListItem> items;
+    items.reserve(size_t(std::max(count, 0)));
+    for (int i = 1; i <= count; ++i) {
+        TryStep([&] {
+            const WordRecord record = WordRecord::FromBytes(RecordFile::GetRecord(file, i));
+            if (!record.IsDeleted())
+                items.push_back({ItemText(record), i});
+        });
+    }
+    return items;
+}
+
 void OpenWordList()
 {
     ResetBoard();
@@ -87,16 +101,7 @@ void OpenWordList()
     RecordCount = 0;
     TryStep([] { RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(WordListPath))); });
 
-    std::vector<ListItem> items;
-    items.reserve(size_t(RecordCount));
-    for (int i = 1; i <= RecordCount; ++i) {
-        TryStep([&] {
-            const WordRecord record = WordRecord::FromBytes(RecordFile::GetRecord(WordListFile, i));
-            if (!record.IsDeleted())
-                items.push_back({ItemText(record), i});
-        });
-    }
-    editor.DatabaseBox->Items()->AddItems(std::move(items));
+    editor.DatabaseBox->Items()->AddItems(ReadLiveItems(WordListFile, RecordCount));
     if (editor.DatabaseBox->Items()->ListCount() > 0)
         editor.DatabaseBox->Items()->SetListIndex(0);
 

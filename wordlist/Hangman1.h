@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ListItem.h"
 #include "platform/RunError.h"
 
 #include <QChar>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class SortedListBox;
 
@@ -55,6 +57,11 @@ int FindInSortedList(const QString& text, SortedListBox* list);
 
 // Puts the board into its idle state and empties the recent-word list.
 void ResetBoard();
+
+// The editor's items for records 1 to `count` of an open list: one per live record, the word
+// trimmed and filled to 11 characters, the record number as item data. Unreadable records are
+// skipped.
+std::vector<ListItem> ReadLiveItems(int file, int count);
 
 // Every record of a list file of this many bytes, uncapped (compaction keeps records past the
 // 32,767 that the game counts).

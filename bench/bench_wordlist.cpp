@@ -1,0 +1,139 @@
+// The hot paths of word lists at their largest: 32,767 records.
+#include "editors/DatabaseEditor.h"
+#include "platform/FormRegistry.h"
+#include "platform/ListCollation.h"
+#include "platform/RecordFile.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/WordRecord.h"
+
+#include <QApplication>
+#include <QCollatorSortKey>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int Records = 32767;
+
+QTemporaryDir& Work()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString RandomWord(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> length(3, 11);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    QString word;
+    for (int i = length(random); i > 0; --i)
+        word += QChar(letter(random));
+    return word;
+}
+
+// A list of 32,767 records; with `tombstones`, every other record is deleted.
+QByteArray ListBytes(bool tombstones)
+{
+    std::mt19937 random(42);
+    QByteArray bytes;
+    bytes.reserve(Records * WordRecord::Size);
+    for (int i = 0; i < Records; ++i) {
+        WordRecord record;
+        record.SetWord(RandomWord(random));
+        record.SetDefinition(QStringLiteral("A definition of some length, as lists have them."));
+        record.Deleted = tombstones && i % 2 == 1 ? WordRecord::DeletedFlag : 0;
+        bytes += record.ToBytes();
+    }
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+void OpenAndFill(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/OPEN.DAT");
+    WriteFile(path, ListBytes(false));
+    Hangman1::WordListPath = path;
+    for (auto _ : state) {
+        Hangman1::OpenWordList();
+        benchmark::DoNotOptimize(Form<DatabaseEditor>().DatabaseBox);
+    }
+    RecordFile::CloseAll();
+}
+BENCHMARK(OpenAndFill)->Unit(benchmark::kMillisecond);
+
+// The yardstick for opening: read the whole file at once and sort its words in list order.
+void ReadAndSortWords(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/SORT.DAT");
+    WriteFile(path, ListBytes(false));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(Records);
+        for (qsizetype offset = 0; offset + WordRecord::Size <= bytes.size(); offset += WordRecord::Size)
+            keys.push_back(ListSortKey(FromCp1252(bytes.mid(offset, WordRecord::WordWidth))));
+        std::sort(keys.begin(), keys.end(),
+                  [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(ReadAndSortWords)->Unit(benchmark::kMillisecond);
+
+void Compact(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/COMPACT.DAT");
+    const QByteArray bytes = ListBytes(true);
+    Hangman1::WordListPath = path;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordFile::CloseAll();
+        WriteFile(path, bytes);
+        const int file = RecordFile::FreeFile();
+        RecordFile::OpenRandom(file, path, WordRecord::Size);
+        Hangman1::WordListFile = file;
+        state.ResumeTiming();
+        Hangman1::SaveDatabase();
+    }
+    RecordFile::CloseAll();
+}
+BENCHMARK(Compact)->Unit(benchmark::kMillisecond);
+
+// The yardstick for compaction: the same file copied by cp.
+void CopyWithCp(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/CP.DAT");
+    WriteFile(path, ListBytes(true));
+    const QByteArray command = QStringLiteral("cp '%1' '%1.copy'").arg(path).toLocal8Bit();
+    for (auto _ : state)
+        if (std::system(command.constData()) != 0)
+            state.SkipWithError("cp failed");
+}
+BENCHMARK(CopyWithCp)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QDir::setCurrent(Work().path()); // the backup goes to the current directory
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FormRegistry::DestroyAll();
+    return 0;
+}
