@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -19,15 +21,21 @@ struct OpenFile {
     int RecordLength = 0;
     bool ReadOnly = false;
     QString Path;
+    dev_t Device = 0;
+    ino_t Inode = 0;
     qint64 NextRecord = 1;
     // Read-ahead: reading a list record by record is the hot path of opening and compaction.
     QByteArray Cache;
     qint64 CacheOffset = 0;
+    // Sequential writes are gathered and written before anything else looks at the file.
+    QByteArray Pending;
+    qint64 PendingOffset = 0;
 };
 
 std::array<OpenFile, MaxFiles + 1> Files;
 
 constexpr qint64 ReadAheadBytes = 64 * 1024;
+constexpr qint64 PendingBytes = 256 * 1024;
 
 [[noreturn]] void Fail(int number) { throw RunError::FromNumber(number); }
 
@@ -40,10 +48,12 @@ OpenFile& Opened(int fileNumber)
 
 QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
-void DropCaches()
+// A write invalidates what any number open on the same file has read ahead.
+void DropCaches(const OpenFile& written)
 {
     for (auto& file : Files)
-        file.Cache.clear();
+        if (file.Fd >= 0 && file.Device == written.Device && file.Inode == written.Inode)
+            file.Cache.clear();
 }
 
 qint64 RecordOffset(const OpenFile& file, int recordNumber)
@@ -85,9 +95,7 @@ QByteArray ReadAt(OpenFile& file, qint64 offset, qint64 length)
 
 void WriteAt(OpenFile& file, qint64 offset, const QByteArray& bytes)
 {
-    if (file.ReadOnly)
-        Fail(ErrorNumber::PathFileAccess);
-    DropCaches();
+    DropCaches(file);
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::pwrite(file.Fd, bytes.constData() + done, bytes.size() - done,
@@ -99,6 +107,46 @@ void WriteAt(OpenFile& file, qint64 offset, const QByteArray& bytes)
         }
         done += put;
     }
+}
+
+void Flush(OpenFile& file)
+{
+    if (file.Pending.isEmpty())
+        return;
+    const QByteArray bytes = std::exchange(file.Pending, QByteArray());
+    WriteAt(file, file.PendingOffset, bytes);
+}
+
+// Numbers holding gathered writes; few at a time, so the checks on every read stay cheap.
+std::vector<int>& Gathering()
+{
+    static std::vector<int> numbers;
+    return numbers;
+}
+
+void FlushNumber(int number)
+{
+    std::erase(Gathering(), number);
+    Flush(Files[number]);
+}
+
+// Before a number reads or writes its file, what any number has gathered for it goes to disk.
+void FlushSameFile(const OpenFile& file)
+{
+    std::vector<int>& numbers = Gathering();
+    for (size_t i = 0; i < numbers.size();) {
+        const OpenFile& other = Files[numbers[i]];
+        if (other.Device == file.Device && other.Inode == file.Inode)
+            FlushNumber(numbers[i]);
+        else
+            ++i;
+    }
+}
+
+void FlushAll()
+{
+    while (!Gathering().empty())
+        FlushNumber(Gathering().front());
 }
 
 QByteArray Fitted(const OpenFile& file, const QByteArray& bytes)
@@ -129,6 +177,7 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
         Fail(ErrorNumber::BadFileNameOrNumber);
     if (recordLength < 1)
         Fail(59); // bad record length
+    FlushAll();
     const QByteArray native = NativePath(path);
     bool readOnly = false;
     int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -141,7 +190,9 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
     }
     if (fd < 0)
         throw RunError::FromErrno(errno, path);
-    Files[fileNumber] = OpenFile{fd, recordLength, readOnly, path, 1, {}, 0};
+    struct stat info {};
+    ::fstat(fd, &info);
+    Files[fileNumber] = OpenFile{fd, recordLength, readOnly, path, info.st_dev, info.st_ino, 1, {}, 0};
 }
 
 bool IsOpen(int fileNumber)
@@ -153,19 +204,38 @@ void Close(int fileNumber)
 {
     if (!IsOpen(fileNumber))
         return; // closing a number that is not open is harmless, as with the classic Close
-    ::close(Files[fileNumber].Fd);
-    Files[fileNumber] = OpenFile{};
+    OpenFile& file = Files[fileNumber];
+    try {
+        FlushNumber(fileNumber);
+    } catch (const RunError&) {
+        ::close(file.Fd);
+        file = OpenFile{};
+        throw;
+    }
+    ::close(file.Fd);
+    file = OpenFile{};
 }
 
 void CloseAll()
 {
-    for (int number = 1; number <= MaxFiles; ++number)
-        Close(number);
+    // Every number is closed even when one of them fails; the first failure is reported.
+    std::optional<RunError> failure;
+    for (int number = 1; number <= MaxFiles; ++number) {
+        try {
+            Close(number);
+        } catch (const RunError& error) {
+            if (!failure)
+                failure = error;
+        }
+    }
+    if (failure)
+        throw *failure;
 }
 
 QByteArray GetRecord(int fileNumber, int recordNumber)
 {
     OpenFile& file = Opened(fileNumber);
+    FlushSameFile(file);
     const QByteArray bytes = ReadAt(file, RecordOffset(file, recordNumber), file.RecordLength);
     if (bytes.isEmpty())
         Fail(ErrorNumber::InputPastEnd);
@@ -176,6 +246,9 @@ QByteArray GetRecord(int fileNumber, int recordNumber)
 void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes)
 {
     OpenFile& file = Opened(fileNumber);
+    if (file.ReadOnly)
+        Fail(ErrorNumber::PathFileAccess);
+    FlushSameFile(file);
     WriteAt(file, RecordOffset(file, recordNumber), Fitted(file, bytes));
     file.NextRecord = recordNumber + 1;
 }
@@ -183,14 +256,27 @@ void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes)
 void PutNext(int fileNumber, const QByteArray& bytes)
 {
     OpenFile& file = Opened(fileNumber);
-    WriteAt(file, (file.NextRecord - 1) * file.RecordLength, Fitted(file, bytes));
+    if (file.ReadOnly)
+        Fail(ErrorNumber::PathFileAccess);
+    const qint64 offset = (file.NextRecord - 1) * file.RecordLength;
+    if (!file.Pending.isEmpty() && offset != file.PendingOffset + file.Pending.size())
+        FlushNumber(fileNumber);
+    if (file.Pending.isEmpty()) {
+        file.PendingOffset = offset;
+        Gathering().push_back(fileNumber);
+    }
+    file.Pending += Fitted(file, bytes);
     ++file.NextRecord;
+    if (file.Pending.size() >= PendingBytes)
+        FlushNumber(fileNumber);
 }
 
 qint64 LengthOf(int fileNumber)
 {
+    OpenFile& file = Opened(fileNumber);
+    FlushSameFile(file);
     struct stat info {};
-    if (::fstat(Opened(fileNumber).Fd, &info) != 0)
+    if (::fstat(file.Fd, &info) != 0)
         throw RunError::FromErrno(errno);
     return info.st_size;
 }
@@ -199,6 +285,7 @@ qint64 FileLength(const QString& path)
 {
     if (path.isEmpty())
         Fail(ErrorNumber::BadFileNameOrNumber);
+    FlushAll();
     struct stat info {};
     if (::stat(NativePath(path).constData(), &info) != 0)
         throw RunError::FromErrno(errno, path);
@@ -209,6 +296,7 @@ qint64 FileLength(const QString& path)
 
 void Rename(const QString& from, const QString& to)
 {
+    FlushAll();
     // The classic rename never replaces an existing file.
     struct stat info {};
     if (::stat(NativePath(to).constData(), &info) == 0)
@@ -219,6 +307,7 @@ void Rename(const QString& from, const QString& to)
 
 void Delete(const QString& path)
 {
+    FlushAll();
     struct stat info {};
     const QByteArray native = NativePath(path);
     if (::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
@@ -231,6 +320,7 @@ void TestOpenForReading(const QString& path)
 {
     if (path.isEmpty())
         Fail(ErrorNumber::BadFileNameOrNumber);
+    FlushAll();
     const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw RunError::FromErrno(errno, path);

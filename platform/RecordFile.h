@@ -25,6 +25,8 @@ void CloseAll();
 QByteArray GetRecord(int fileNumber, int recordNumber);
 void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes);
 // Writes at the record after the last one read or written on this number (record 1 at first).
+// Consecutive sequential writes are gathered and reach the disk together, before any other call
+// reads, measures, renames or closes that file; a failure to write them is thrown by that call.
 void PutNext(int fileNumber, const QByteArray& bytes);
 
 qint64 LengthOf(int fileNumber);

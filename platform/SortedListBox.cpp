@@ -2,42 +2,96 @@
 
 #include "platform/ListCollation.h"
 
+#include <QAbstractListModel>
 #include <QCollatorSortKey>
 
 #include <algorithm>
 #include <numeric>
 
-SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent)
+// The items themselves: a plain vector, so tens of thousands go in with one insertion.
+class ListItemModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(Items.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(Items.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return Items[index.row()].Text;
+        if (role == Qt::UserRole)
+            return Items[index.row()].Data;
+        return {};
+    }
+
+    void Insert(int row, ListItem item)
+    {
+        beginInsertRows({}, row, row);
+        Items.insert(Items.begin() + row, std::move(item));
+        endInsertRows();
+    }
+
+    void Append(std::vector<ListItem> items)
+    {
+        if (items.empty())
+            return;
+        beginInsertRows({}, int(Items.size()), int(Items.size() + items.size()) - 1);
+        for (ListItem& item : items)
+            Items.push_back(std::move(item));
+        endInsertRows();
+    }
+
+    void Remove(int row)
+    {
+        beginRemoveRows({}, row, row);
+        Items.erase(Items.begin() + row);
+        endRemoveRows();
+    }
+
+    void Clear()
+    {
+        beginResetModel();
+        Items.clear();
+        endResetModel();
+    }
+
+    std::vector<ListItem> Items;
+};
+
+SortedListBox::SortedListBox(QWidget* parent) : QListView(parent), Model(new ListItemModel(this))
 {
+    setModel(Model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!Quiet && row >= 0)
-            emit Click();
-    });
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!Quiet && current.isValid())
+                    emit Click();
+            });
 }
 
 int SortedListBox::InsertPosition(const QString& text) const
 {
-    int low = 0;
-    int high = count();
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (CompareListText(item(mid)->text(), text) <= 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low;
+    const auto& items = Model->Items;
+    const auto at = std::upper_bound(items.begin(), items.end(), text,
+                                     [](const QString& t, const ListItem& item) {
+                                         return CompareListText(t, item.Text) < 0;
+                                     });
+    return int(at - items.begin());
 }
 
 void SortedListBox::AddItem(const QString& text, qint32 data)
 {
     const int row = InsertPosition(text);
     Quiet = true;
-    insertItem(row, text);
+    Model->Insert(row, {text, data});
     Quiet = false;
-    Data.insert(Data.begin() + row, data);
     LastAdded = row;
 }
 
@@ -45,7 +99,7 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
 {
     if (items.empty())
         return;
-    if (count() > 0) { // merging into existing items: one at a time keeps it simple
+    if (ListCount() > 0) { // merging into existing items: one at a time keeps it simple
         for (ListItem& item : items)
             AddItem(item.Text, item.Data);
         return;
@@ -58,63 +112,76 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-    QStringList texts;
-    texts.reserve(qsizetype(items.size()));
-    Data.clear();
-    Data.reserve(items.size());
-    for (int index : order) {
-        texts << items[index].Text;
-        Data.push_back(items[index].Data);
-    }
+    std::vector<ListItem> sorted;
+    sorted.reserve(items.size());
+    for (int index : order)
+        sorted.push_back(std::move(items[index]));
     Quiet = true;
-    addItems(texts);
+    Model->Append(std::move(sorted));
     Quiet = false;
     LastAdded = int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
 }
 
 void SortedListBox::RemoveItem(int index)
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= ListCount())
         return;
     Quiet = true;
-    delete takeItem(index);
+    Model->Remove(index);
     Quiet = false;
-    Data.erase(Data.begin() + index);
 }
 
 void SortedListBox::Clear()
 {
     Quiet = true;
-    clear();
+    Model->Clear();
     Quiet = false;
-    Data.clear();
     LastAdded = -1;
 }
 
+int SortedListBox::ListCount() const { return int(Model->Items.size()); }
+
 QString SortedListBox::List(int index) const
 {
-    const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
+    return index >= 0 && index < ListCount() ? Model->Items[index].Text : QString();
 }
 
 qint32 SortedListBox::ItemData(int index) const
 {
-    return index >= 0 && index < int(Data.size()) ? Data[index] : 0;
+    return index >= 0 && index < ListCount() ? Model->Items[index].Data : 0;
 }
 
 void SortedListBox::SetItemData(int index, qint32 data)
 {
-    if (index >= 0 && index < int(Data.size()))
-        Data[index] = data;
+    if (index >= 0 && index < ListCount())
+        Model->Items[index].Data = data;
+}
+
+int SortedListBox::ListIndex() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void SortedListBox::Select(int index)
+{
+    const QModelIndex at = Model->index(index);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
 }
 
 void SortedListBox::SetListIndex(int index)
 {
     Quiet = true;
-    setCurrentRow(index);
-    Quiet = false;
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= ListCount()) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+        Quiet = false;
         return;
-    scrollToItem(item(index));
+    }
+    Select(index);
+    Quiet = false;
+    scrollTo(Model->index(index));
     emit Click();
 }
+
+QRect SortedListBox::ItemRect(int index) const { return visualRect(Model->index(index)); }

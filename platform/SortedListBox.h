@@ -2,14 +2,16 @@
 
 #include "platform/ListItem.h"
 
-#include <QListWidget>
+#include <QListView>
 
 #include <vector>
+
+class ListItemModel;
 
 // A list box that keeps its items sorted in the list order of CompareListText, each item carrying
 // a 32-bit data value. Setting the selected item from code runs the click handling (the Click
 // signal) and scrolls it into view; emptying the list or removing an item does not.
-class SortedListBox : public QListWidget {
+class SortedListBox : public QListView {
     Q_OBJECT
 
 public:
@@ -22,23 +24,27 @@ public:
     void RemoveItem(int index);
     void Clear();
 
-    int ListCount() const { return count(); }
+    int ListCount() const;
     QString List(int index) const;
     qint32 ItemData(int index) const;
     void SetItemData(int index, qint32 data);
     // Index of the item added last, -1 when none.
     int NewIndex() const { return LastAdded; }
 
-    int ListIndex() const { return currentRow(); }
+    // The selected item, -1 when none.
+    int ListIndex() const;
     void SetListIndex(int index);
+    // Where item `index` is drawn, in viewport coordinates.
+    QRect ItemRect(int index) const;
 
 signals:
     void Click();
 
 private:
     int InsertPosition(const QString& text) const;
+    void Select(int index);
 
-    std::vector<qint32> Data; // item data, parallel to the rows
+    ListItemModel* Model;
     int LastAdded = -1;
     bool Quiet = false; // selection changes made by Clear/RemoveItem run no click handling
 };

@@ -181,7 +181,7 @@ private slots:
         list->SetListIndex(400);
         QCOMPARE(clicks, 1);
         QCOMPARE(combo.Text(), QStringLiteral("word400"));
-        QVERIFY(list->visualItemRect(list->item(400)).intersects(list->viewport()->rect()));
+        QVERIFY(list->ItemRect(400).intersects(list->viewport()->rect()));
         list->RemoveItem(400);
         list->Clear();
         QCOMPARE(clicks, 1);

@@ -288,6 +288,20 @@ private slots:
         QCOMPARE(ReadFileBytes(Backup()), Cat + Ant + Bee);
     }
 
+    void aFullDiskDuringCompactionIsReportedAndTheBackupKeepsAll()
+    {
+        const QByteArray original = Cat + Gone1 + Ant;
+        OpenList(original);
+        FaultyFiles::FailWrites(ENOSPC);
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QVERIFY(text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\rError Number: 61\r")));
+        });
+        SaveDatabase();
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(Backup()), original);
+        QCOMPARE(ReadFileBytes(ListPath()), QByteArray());
+    }
+
     void killFile_data()
     {
         QTest::addColumn<QString>("what");

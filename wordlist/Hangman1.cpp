@@ -32,11 +32,6 @@ auto Reporter(const QString& where)
     return [where](const RunError& error) { ReportError(where, error); };
 }
 
-// An item of the editor's list: the word trimmed, then filled to 11 characters.
-QString ItemText(const WordRecord& record)
-{
-    return record.TrimmedWord().leftJustified(WordRecord::WordWidth, QLatin1Char(' '));
-}
 
 bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
@@ -52,11 +47,11 @@ void CopyLiveRecords(int backupFile)
         if (!TryStep([&] { bytes = RecordFile::GetRecord(backupFile, int(i)); },
                      Reporter(SaveDatabaseWhere)))
             continue;
-        const WordRecord record = WordRecord::FromBytes(bytes);
-        if (record.IsDeleted())
+        if (WordRecord::BytesDeleted(bytes))
             continue;
         // Byte for byte as read; a short trailing record is written at its full width.
-        const QByteArray out = bytes.size() == WordRecord::Size ? bytes : record.ToBytes();
+        const QByteArray out =
+            bytes.size() == WordRecord::Size ? bytes : WordRecord::FromBytes(bytes).ToBytes();
         TryStep([&] { RecordFile::PutNext(WordListFile, out); },
                 Reporter(SaveDatabaseWhere));
     }
@@ -75,9 +70,13 @@ std::vector<ListItem> ReadLiveItems(int file, int count)
     items.reserve(size_t(std::max(count, 0)));
     for (int i = 1; i <= count; ++i) {
         TryStep([&] {
-            const WordRecord record = WordRecord::FromBytes(RecordFile::GetRecord(file, i));
-            if (!record.IsDeleted())
-                items.push_back({ItemText(record), i});
+            const QByteArray bytes = RecordFile::GetRecord(file, i);
+            if (WordRecord::BytesDeleted(bytes))
+                return;
+            // The item: the word trimmed, then filled to 11 characters.
+            items.push_back({WordRecord::BytesTrimmedWord(bytes).leftJustified(
+                                 WordRecord::WordWidth, QLatin1Char(' ')),
+                             i});
         });
     }
     return items;

@@ -105,6 +105,17 @@ WordRecord WordRecord::FromBytes(const QByteArray& bytes)
     return record;
 }
 
+bool WordRecord::BytesDeleted(const QByteArray& bytes)
+{
+    // A short record's missing flag bytes read as 0, so only a whole record can be a tombstone.
+    return bytes.size() >= Size && uchar(bytes[Size - 2]) == 0xFF && uchar(bytes[Size - 1]) == 0xFF;
+}
+
+QString WordRecord::BytesTrimmedWord(const QByteArray& bytes)
+{
+    return TrimSpaces(FromCp1252(bytes.left(WordWidth)));
+}
+
 int RecordCountForLength(qint64 length)
 {
     if (length <= 0)

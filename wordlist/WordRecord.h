@@ -28,6 +28,10 @@ struct WordRecord {
     // Missing bytes of a short (trailing partial) record read as spaces in the texts and as 0 in
     // the flag.
     static WordRecord FromBytes(const QByteArray& bytes);
+    // The same answers as FromBytes(bytes).IsDeleted() and .TrimmedWord(), without decoding the
+    // definition: listing a whole file needs only these.
+    static bool BytesDeleted(const QByteArray& bytes);
+    static QString BytesTrimmedWord(const QByteArray& bytes);
 };
 
 // Windows-1252, one byte a character; a character outside it becomes "?".
