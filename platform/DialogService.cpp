@@ -36,3 +36,30 @@ QStringList QtNameFilters(const QString& classicFilter)
     }
     return filters;
 }
+
+namespace {
+// "*.DAT" -> "*.[dD][aA][tT]": Linux file systems tell case apart, word lists often do not.
+QString AnyCaseGlob(const QString& pattern)
+{
+    QString glob;
+    for (const QChar c : pattern) {
+        if (c.toLower() != c.toUpper())
+            glob += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
+        else
+            glob += c;
+    }
+    return glob;
+}
+} // namespace
+
+QStringList AnyCaseGlobs(const QString& qtFilter)
+{
+    const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = qtFilter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns =
+        open >= 0 && close > open ? qtFilter.mid(open + 1, close - open - 1) : qtFilter;
+    QStringList globs;
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        globs << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : AnyCaseGlob(pattern));
+    return globs;
+}

@@ -50,3 +50,6 @@ QString ApplicationTitle();
 // Turns "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*" into Qt name filters; patterns match
 // regardless of case, so *.DAT also shows words.dat.
 QStringList QtNameFilters(const QString& classicFilter);
+
+// The file patterns of one Qt name filter, made to match regardless of case ("*.*" is every file).
+QStringList AnyCaseGlobs(const QString& qtFilter);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -189,8 +190,19 @@ private slots:
 
     void dataFilterShowsEitherCase()
     {
-        QCOMPARE(QtNameFilters(QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*")),
-                 (QStringList{"Data Files (*.DAT)", "All Files (*.*)"}));
+        const QStringList filters =
+            QtNameFilters(QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        QCOMPARE(filters, (QStringList{"Data Files (*.DAT)", "All Files (*.*)"}));
+        const auto matches = [](const QString& filter, const QString& name) {
+            for (const QString& glob : AnyCaseGlobs(filter))
+                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob)).match(name).hasMatch())
+                    return true;
+            return false;
+        };
+        QVERIFY(matches(filters[0], QStringLiteral("WORDS.DAT")));
+        QVERIFY(matches(filters[0], QStringLiteral("words.dat")));
+        QVERIFY(!matches(filters[0], QStringLiteral("notes.txt")));
+        QVERIFY(matches(filters[1], QStringLiteral("notes.txt")));
     }
 };
 
