@@ -116,6 +116,7 @@ private slots:
         QTest::newRow("binary odd length") << "binary" << 8 << true << false;
         QTest::newRow("66 byte tail ignored") << "tail66" << 2 << true << false;
         QTest::newRow("67 byte tail counted") << "tail67" << 3 << true << false;
+        QTest::newRow("unreadable file") << "unreadable" << 2 << false << false;
     }
     void openSurvivesAnyFile()
     {
@@ -136,6 +137,9 @@ private slots:
             for (int i = 0; i < 133 * 8 + 5; ++i)
                 noise += char((i * 7919) & 0xFF);
             WriteFileBytes(path, noise);
+        } else if (kind == QLatin1String("unreadable")) {
+            WriteFileBytes(path, Cat + Ant);
+            FaultyFiles::FailOpen("/lists/LIST.DAT", EACCES, 0, 2); // for writing, then reading
         } else if (kind.startsWith(QLatin1String("tail"))) {
             WriteFileBytes(path, Cat + Ant + QByteArray(kind.mid(4).toInt(), 'z'));
         }
@@ -148,6 +152,8 @@ private slots:
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), path);
         if (kind == QLatin1String("tail67"))
             QVERIFY(Items().contains(QStringLiteral("zzzzzzzzzzz=3")));
+        if (!open)
+            QVERIFY(Items().isEmpty());
     }
 
     void aRecordThatCannotBeReadIsSkipped()
