@@ -17,7 +17,15 @@ void ShapeControl::setVisible(bool visible)
     Owner->update();
 }
 
-GallowsPicture::GallowsPicture(QWidget* parent) : QLabel(parent) {}
+GallowsPicture::GallowsPicture(QWidget* parent) : QLabel(parent)
+{
+    // A one-pixel border, as the picture box has: the parts' coordinates start inside it.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+}
 
 GallowsPicture::~GallowsPicture()
 {
@@ -45,12 +53,15 @@ void GallowsPicture::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.translate(contentsRect().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const ShapeControl* shape : Shapes) {
         if (!shape->isVisible())
             continue;
+        // Wide pens end round, so the base, upright and beam meet without notches.
         QPen pen(Qt::black, shape->LineWidth());
-        pen.setCapStyle(Qt::FlatCap);
+        pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         const QRectF g = shape->Geometry();

@@ -1,3 +1,98 @@
 #include "game/Hangman.h"
 
-void Hangman::Label1_Click(int) {}
+#include "game/Congrats.h"
+#include "game/GallowsPicture.h"
+#include "game/LetterKey.h"
+#include "game/Sorry.h"
+#include "platform/FormRegistry.h"
+#include "platform/Tick.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Hangman1;
+
+namespace {
+
+// The end of a game. The dialog appears 2000 ms after the mark, its preparation included; the
+// wait runs no events, so the board stays exactly as the last guess painted it.
+template <class ResultDialog> void RunResultSequence(Hangman& game)
+{
+    MarkTime();
+    ResultDialog& dialog = Form<ResultDialog>();
+    dialog.WordLabel->setText(game.CurrentWord);
+    const bool defined = !game.CurrentDefinition.isEmpty();
+    dialog.DefLabel->setVisible(defined);
+    dialog.DefinitionLabel->setText(defined ? game.CurrentDefinition : QString());
+    dialog.FitTexts();
+    WaitSinceMark(2000);
+    // The next game is started by the game window's activation once the dialog hands it back.
+    dialog.ShowModal();
+    game.ApplyEndOfGameRule();
+    DoEvents();
+}
+
+} // namespace
+
+void Hangman::Label1_Click(int index)
+{
+    if (GuessRunning) {
+        PendingGuesses.append(index);
+        return;
+    }
+    GuessRunning = true;
+    bool ended = EvaluateGuess(index);
+    while (!PendingGuesses.isEmpty()) {
+        const int next = PendingGuesses.takeFirst();
+        // A key may have been guessed meanwhile; after a result the board is no longer in play.
+        if (!ended && Label1[next]->isEnabled())
+            ended = EvaluateGuess(next);
+    }
+    GuessRunning = false;
+}
+
+bool Hangman::EvaluateGuess(int index)
+{
+    const int threshold = HintsEnabledMenu->isChecked() ? HintThreshold : 0;
+    LetterKey* key = Label1[index];
+    key->setEnabled(false);
+    const QChar letter = key->text().at(0);
+
+    bool matched = false;
+    for (int i = 0; i < WordLength; ++i) {
+        if (WordLetters[i] != letter)
+            continue;
+        matched = true;
+        Letter[i]->setText(letter);
+        DoEvents(); // paint the letter now
+        ++RevealedCount;
+        if (RevealedCount >= WordLength) {
+            RunResultSequence<Congrats>(*this);
+            DoEvents();
+            return true;
+        }
+    }
+    if (matched) {
+        DoEvents();
+        return false;
+    }
+
+    if (MissCount < 9) {
+        GallowsParts[MissCount]->show();
+        ++MissCount;
+        if (threshold == 10 - MissCount) {
+            HintButton->show();
+            HintButton->setFocus();
+        }
+        DoEvents();
+        return false;
+    }
+    // The tenth miss: complete the figure on screen before the pause.
+    RightLeg->show();
+    DoEvents();
+    RunResultSequence<Sorry>(*this);
+    DoEvents();
+    return true;
+}

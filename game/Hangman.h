@@ -91,14 +91,22 @@ public:
     void ApplyEndOfGameRule();
 
     // --- Guessing and outcome (game/Guessing.cpp) ---
-    // Evaluates one guess of letter key `index` (0 = A .. 25 = Z).
+    // Evaluates one guess of letter key `index` (0 = A .. 25 = Z). A guess that arrives while
+    // another one lets events run is evaluated after it, unless that one ended the game.
     void Label1_Click(int index);
+    // One guess; true when it ended the game (after the result dialog has closed).
+    bool EvaluateGuess(int index);
+    bool GuessRunning = false;
+    QList<int> PendingGuesses;
 
     // --- Drawing (game/HangmanDrawing.cpp) ---
     // Fills the client area with copies of the background tile.
     void Tilepaper();
     // While on, the window is drawn from a kept image instead of through Paint.
     void SetPersistentDrawing(bool on);
+    // The border is fixed: a size dragged by the user is put back; maximizing is left alone.
+    void resizeEvent(QResizeEvent* event) override;
+    class QTimer* KeepSizeTimer = nullptr;
 
     // --- Hints (game/Hints.cpp) ---
 

@@ -1,5 +1,6 @@
 #include "game/Hangman.h"
 
+#include "game/FormLook.h"
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "game/TiledBoard.h"
@@ -9,35 +10,21 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-const QColor Grey(192, 192, 192);
-
-QFont FormFont(const QString& family, qreal points, bool bold = false, bool underline = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-void SetBackColour(QWidget* widget, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    widget->setPalette(p);
-}
-
-} // namespace
+using namespace FormLook;
 
 Hangman::Hangman()
 {
     setObjectName(QStringLiteral("Hangman"));
     setWindowTitle(QStringLiteral("Lumo Hangman"));
+    setWindowIcon(ProgramIcon());
+    // A fixed border with minimize and maximize: dragging does not resize it (see resizeEvent).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     SetBackColour(this, Grey);
     BuildMenus();
     BuildBoard();
@@ -46,6 +33,28 @@ Hangman::Hangman()
     layout->setSpacing(0);
     layout->setMenuBar(MenuBar);
     layout->addWidget(Board);
+    // Sized before it is placed, so that the position is that of the frame, not of the client.
+    adjustSize();
+    move(Twips(375), Twips(930));
+
+    // Waits for a drag to rest, and for the window manager, which may report a maximized size
+    // before the maximized state.
+    KeepSizeTimer = new QTimer(this);
+    KeepSizeTimer->setSingleShot(true);
+    KeepSizeTimer->setInterval(250);
+    connect(KeepSizeTimer, &QTimer::timeout, this, [this] {
+        if (windowState() == Qt::WindowNoState && size() != minimumSizeHint())
+            resize(minimumSizeHint());
+    });
+}
+
+void Hangman::resizeEvent(QResizeEvent* event)
+{
+    ProgramWindow::resizeEvent(event);
+    // X window managers offer maximizing only to resizable windows, so the window stays
+    // resizable and a size dragged in the normal state is put back.
+    if (windowState() == Qt::WindowNoState && event->size() != minimumSizeHint())
+        KeepSizeTimer->start();
 }
 
 Hangman::~Hangman() = default;
@@ -53,17 +62,25 @@ Hangman::~Hangman() = default;
 void Hangman::BuildBoard()
 {
     Board = new TiledBoard(this);
-    // The controls end with the status bar at 9015 x 5295 twips: that is the client area.
-    Board->setFixedSize(Twips(9015), Twips(5295));
+    // The controls end with the status bar at 9015 x 5295 twips: that is the client area. A
+    // maximized window keeps the controls in place and tiles the larger area.
+    Board->setMinimumSize(Twips(9015), Twips(5295));
+    Board->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(Board, &TiledBoard::Paint, this, &Hangman::Tilepaper);
 
     TileBox = new QLabel(Board);
     TileBox->setObjectName(QStringLiteral("TileBox"));
     TileBox->setGeometry(TwipsRect(0, 0, 750, 735));
+    TileBox->setPixmap(Picture(QStringLiteral("tile")));
+    TileBox->adjustSize(); // it sizes itself to its picture
 
     Picture1 = new GallowsPicture(Board);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(TwipsRect(6300, 780, 2415, 3735));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(Picture(QStringLiteral("landscape")));
+    Picture1->setAutoFillBackground(true);
+    SetBackColour(Picture1, Grey);
     PlatformBottom = Picture1->AddLine(360, 3120, 1920, 3120, 10);
     PlatformSide = Picture1->AddLine(1920, 600, 1920, 3120, 10);
     PlatformTop = Picture1->AddLine(960, 600, 1920, 600, 10);

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A letter key of the game board: a label that answers clicks while it is enabled.
+// A letter key of the game board: a label that answers clicks while it is enabled. A disabled
+// key shows its letter greyed and engraved, as classic disabled captions are.
 class LetterKey : public QLabel {
     Q_OBJECT
 
@@ -15,6 +16,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int KeyIndex;

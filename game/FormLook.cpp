@@ -1,0 +1,94 @@
+#include "game/FormLook.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+
+// The resources live in the static library, where nothing else pulls them into the program.
+// Q_INIT_RESOURCE declares its function, so it must stand outside any namespace.
+static void LoadResources()
+{
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+namespace FormLook {
+
+QFont FormFont(const QString& family, qreal points, bool bold, bool underline)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetBackColour(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+}
+
+void SetForeColour(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, colour);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
+void AutoSize(QLabel* label) { label->resize(label->sizeHint()); }
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption,
+                 const QRect& geometry, const QFont& font)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void FitText(QLabel* label, QFont font)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    while (font.pointSizeF() > 8) {
+        const QRect needed = QFontMetrics(font).boundingRect(label->rect(), flags, label->text());
+        if (needed.width() <= label->width() && needed.height() <= label->height())
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    }
+    label->setFont(font);
+}
+
+void MakeFixedDialog(QWidget* window, QSize clientSize)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(clientSize);
+    window->setWindowIcon(ProgramIcon());
+}
+
+QPixmap Picture(const QString& name)
+{
+    LoadResources();
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+}
+
+QIcon ProgramIcon()
+{
+    LoadResources();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace FormLook

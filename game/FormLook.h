@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+
+class QLabel;
+class QWidget;
+
+// The classic look shared by the game's windows: the program's grey, fonts asked for by name,
+// and the pictures embedded in the program.
+namespace FormLook {
+
+inline const QColor Grey(192, 192, 192);
+
+// A font by family and point size; fontconfig substitutes families the system lacks.
+QFont FormFont(const QString& family, qreal points, bool bold = false, bool underline = false);
+// Sets the colour a control fills its background with (window and button roles alike).
+void SetBackColour(QWidget* widget, const QColor& colour);
+void SetForeColour(QWidget* widget, const QColor& colour);
+// A label that sizes itself to its text, keeping its left and top.
+void AutoSize(QLabel* label);
+// A transparent label with its text at the top left, as form labels draw it.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption,
+                 const QRect& geometry, const QFont& font);
+// Sets `font` on the label, made smaller step by step where its text would not fit the box
+// (down to 8 points): a long word or definition stays whole.
+void FitText(QLabel* label, QFont font);
+// A dialog with a fixed single border, a title and close box and no minimize or maximize, its
+// client area of the given size.
+void MakeFixedDialog(QWidget* window, QSize clientSize);
+
+// One of the pictures in assets/pictures, by file name without extension ("landscape").
+QPixmap Picture(const QString& name);
+// The program's icon, at the sizes window managers ask for.
+QIcon ProgramIcon();
+
+} // namespace FormLook
