@@ -3,6 +3,8 @@
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
 #include "platform/DialogService.h"
+#include "support/FakeClock.h"
+#include "wordlist/Hangman1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -186,6 +188,27 @@ private slots:
         list->RemoveItem(400);
         list->Clear();
         QCOMPARE(clicks, 1);
+    }
+
+    void waitSinceMarkWaitsOnTheTickAndRunsNoEvents_data()
+    {
+        QTest::addColumn<quint32>("start");
+        QTest::newRow("ordinary") << quint32(5000);
+        QTest::newRow("tick wraps around") << quint32(0xFFFFFFFFu - 700);
+    }
+    void waitSinceMarkWaitsOnTheTickAndRunsNoEvents()
+    {
+        QFETCH(quint32, start);
+        ScopedFakeClock clock;
+        clock->Time = start;
+        bool eventRan = false;
+        QTimer::singleShot(0, this, [&eventRan] { eventRan = true; });
+        Hangman1::MarkTime();
+        clock->Advance(300); // time spent before the wait counts
+        Hangman1::WaitSinceMark(2000);
+        QCOMPARE(clock->Time - start, quint32(2000));
+        QVERIFY(!eventRan);
+        QTRY_VERIFY(eventRan);
     }
 
     void dataFilterShowsEitherCase()
