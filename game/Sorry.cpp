@@ -37,7 +37,8 @@ Sorry::Sorry()
     Image1->setPixmap(Picture(QStringLiteral("face")));
 
     Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("SORRY !"),
-                      TwipsRect(1305, 240, 1725, 480), FormFont(QStringLiteral("Arial"), 20.25, true));
+                      TwipsRect(1305, 240, 1725, 480),
+                      FormFont(QStringLiteral("Arial"), 20.25, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetForeColour(Label1, Qt::black);
     AutoSize(Label1);

@@ -69,7 +69,8 @@ private slots:
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         FormRegistry::DestroyAll();
-        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY2((*Fake)->Unexpected.isEmpty(),
+                 qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
         QVERIFY((*Fake)->Exhausted());
         Fake.reset();
         ResetSharedState();
@@ -115,7 +116,8 @@ private slots:
         QFETCH(QRect, twips);
         auto* widget = FormNamed(form)->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(widget->geometry(),
+                 TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
 
     void windowsHaveTheirClientSizes()
@@ -185,7 +187,8 @@ private slots:
         QFETCH(QPoint, twips);
         GallowsPicture* picture = Game().Picture1;
         // The picture box's border: its coordinates start inside it.
-        const QPoint at = picture->contentsRect().topLeft() + QPoint(Twips(twips.x()), Twips(twips.y()));
+        const QPoint at =
+            picture->contentsRect().topLeft() + QPoint(Twips(twips.x()), Twips(twips.y()));
         const auto darkAt = [&] {
             return qGray(picture->grab().toImage().pixel(at)) < 60;
         };

@@ -96,6 +96,38 @@ private:
     QElapsedTimer Deadline;
 };
 
+// Receives an event posted while the pause runs, and notes at the moment the Congrats dialog is
+// shown the tick and whether that event has been delivered yet. The posted event stands for
+// anything the window system might deliver meanwhile.
+class PauseWatch : public QObject {
+public:
+    explicit PauseWatch(FakeClock* clock) : Clock(clock) {}
+
+    bool Delivered = false;
+    qint64 ShownAt = -1;
+    bool DeliveredBeforeShow = false;
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            Delivered = true;
+        return QObject::event(e);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && ShownAt < 0 &&
+            watched->objectName() == QLatin1String("Congrats")) {
+            ShownAt = Clock->Now();
+            DeliveredBeforeShow = Delivered;
+        }
+        return false;
+    }
+
+private:
+    FakeClock* Clock;
+};
+
 } // namespace
 
 // Guessing letters on the game window, the gallows, the hint button's moment and the result
@@ -170,7 +202,8 @@ private slots:
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         FormRegistry::DestroyAll();
-        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY2((*Fake)->Unexpected.isEmpty(),
+                 qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
         QVERIFY((*Fake)->Exhausted());
         Fake.reset();
         Clock.reset();
@@ -346,41 +379,11 @@ private slots:
         Play({{QStringLiteral("ox"), {}}, {QStringLiteral("other"), {}}});
         Click(QStringLiteral("O"));
 
-        // A posted event stands for anything the window system might deliver meanwhile.
-        bool probeDelivered = false;
-        struct Probe : QObject {
-            bool* Delivered;
-            explicit Probe(bool* delivered) : Delivered(delivered) {}
-            bool event(QEvent* e) override
-            {
-                if (e->type() == QEvent::User)
-                    *Delivered = true;
-                return QObject::event(e);
-            }
-        } receiver(&probeDelivered);
+        PauseWatch watch(Ticks);
         Ticks->OnIdle = [&] {
             if (Ticks->IdleCount == 1)
-                QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+                QCoreApplication::postEvent(&watch, new QEvent(QEvent::User));
         };
-
-        // Notes the tick and the probe at the moment the dialog is shown.
-        struct ShowWatch : QObject {
-            FakeClock* Clock = nullptr;
-            bool* Delivered = nullptr;
-            qint64 ShownAt = -1;
-            bool DeliveredBeforeShow = false;
-            bool eventFilter(QObject* watched, QEvent* e) override
-            {
-                if (e->type() == QEvent::Show && watched->objectName() == QLatin1String("Congrats") &&
-                    ShownAt < 0) {
-                    ShownAt = Clock->Now();
-                    DeliveredBeforeShow = *Delivered;
-                }
-                return false;
-            }
-        } watch;
-        watch.Clock = Ticks;
-        watch.Delivered = &probeDelivered;
         qApp->installEventFilter(&watch);
 
         const quint32 before = Ticks->Now();
@@ -394,7 +397,7 @@ private slots:
         QCOMPARE(watch.ShownAt, qint64(before) + 2000);
         QCOMPARE(Ticks->IdleCount, quint64(2000));
         QVERIFY(!watch.DeliveredBeforeShow);
-        QTRY_VERIFY(probeDelivered);
+        QTRY_VERIFY(watch.Delivered);
     }
 
     void nextGameStartsWhenResultDialogCloses_data()
