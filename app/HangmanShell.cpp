@@ -1,22 +1,113 @@
 #include "game/Hangman.h"
 
+#include "app/AboutForm.h"
+#include "app/ProgramFiles.h"
+#include "app/Settings.h"
+#include "app/Welcome.h"
+#include "editors/CreateNewList.h"
+#include "editors/DatabaseEditor.h"
 #include "game/LetterKey.h"
-
+#include "platform/DialogService.h"
+#include "platform/FormRegistry.h"
 #include "platform/RecordFile.h"
+#include "platform/Steps.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Hangman1;
+
+namespace {
+
+const QString FilesSection = QStringLiteral("Files");
+const QString SettingsSection = QStringLiteral("Settings");
+
+bool StoredFlag(const QString& key, bool defaultValue)
+{
+    const QString text = GetSetting(SettingsSection, key, BoolText(defaultValue));
+    return BoolFromText(text).value_or(defaultValue);
+}
+
+qint16 StoredGuesses()
+{
+    return Int16FromText(GetSetting(SettingsSection, QStringLiteral("Guesses"), QStringLiteral("1")))
+        .value_or(1);
+}
+
+void ConnectCommands(Hangman& game)
+{
+    const auto on = [&game](QAction* item, void (Hangman::*handler)()) {
+        QObject::connect(item, &QAction::triggered, &game, handler, Qt::UniqueConnection);
+    };
+    on(game.CreateNewMenu, &Hangman::CreateNewMenu_Click);
+    on(game.SelectDatabaseMenu, &Hangman::SelectDatabaseMenu_Click);
+    on(game.BeginGameMenu, &Hangman::BeginGameMenu_Click);
+    on(game.HintsEnabledMenu, &Hangman::HintsEnabledMenu_Click);
+    on(game.WhenShownMenu, &Hangman::WhenShownMenu_Click);
+    on(game.EnableKeyboardMenu, &Hangman::EnableKeyboardMenu_Click);
+    on(game.ExitMenu, &Hangman::ExitMenu_Click);
+    on(game.EditDatabaseMenu, &Hangman::EditDatabaseMenu_Click);
+    on(game.TransferToDatabaseMenu, &Hangman::TransferToDatabaseMenu_Click);
+    on(game.HowToPlayMenu, &Hangman::HowToPlayMenu_Click);
+    on(game.HelpTopicsMenu, &Hangman::HelpTopicsMenu_Click);
+    on(game.TechSupportMenu, &Hangman::TechSupportMenu_Click);
+    on(game.AboutHangmanMenu, &Hangman::AboutHangmanMenu_Click);
+    QObject::connect(game.HintButton, &QPushButton::clicked, &game, &Hangman::HintButton_Click,
+                     Qt::UniqueConnection);
+}
+
+FileDialogRequest WordListDialog()
+{
+    FileDialogRequest request;
+    request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+    request.FilterIndex = 1;
+    request.CancelError = true;
+    return request;
+}
+
+// Ends the program at once. QCoreApplication::quit() would first ask every window to close,
+// running the editors' own close steps; exit() only leaves the event loops.
+void EndProgram(Hangman& game)
+{
+    game.SaveSettings();
+    TryStep([] { RecordFile::CloseAll(); });
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+void Hangman::FormLoad()
+{
+    ConnectCommands(*this);
+    setWindowTitle(QStringLiteral("Lumo Hangman"));
+    WordListPath = GetSetting(FilesSection, QStringLiteral("Words"), QString());
+    HintsEnabledMenu->setChecked(StoredFlag(QStringLiteral("ShowHints"), true));
+    // Used as stored, also outside 0..10, until a hint command sets it anew.
+    HintThreshold = StoredGuesses();
+    EnableKeyboardMenu->setChecked(StoredFlag(QStringLiteral("Keyboard"), true));
+    SetKeyPreview(EnableKeyboardMenu->isChecked());
+    FirstActivation = -1;
+}
 
 void Hangman::FormActivate()
 {
     SetPersistentDrawing(false);
     DatabaseLabel->setText(WordListPath);
+    if (FirstActivation) {
+        // Cleared first: an activation reported while the Welcome dialog closes must not run
+        // these steps a second time.
+        FirstActivation = 0;
+        if (WordListPath.isEmpty())
+            Form<Welcome>().ShowModal();
+        else
+            OpenWordList();
+        ResetBoard();
+    }
     if (!WordListPath.isEmpty())
         StartNewGame();
     else
@@ -39,7 +130,76 @@ void Hangman::FormKeyPress(QKeyEvent* event)
 
 void Hangman::closeEvent(QCloseEvent* event)
 {
-    RecordFile::CloseAll();
-    event->accept();
-    QApplication::quit();
+    // The window stays as it is until the program has ended; nothing may run in between.
+    event->ignore();
+    EndProgram(*this);
 }
+
+void Hangman::ExitMenu_Click() { EndProgram(*this); }
+
+void Hangman::SaveSettings()
+{
+    SaveSetting(FilesSection, QStringLiteral("Words"), WordListPath);
+    SaveSetting(SettingsSection, QStringLiteral("ShowHints"), BoolText(HintsEnabledMenu->isChecked()));
+    SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(HintThreshold));
+    SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(EnableKeyboardMenu->isChecked()));
+}
+
+void Hangman::SelectDatabaseMenu_Click()
+{
+    TryStep([] { CloseWordList(WordListPath, WordListFile); });
+    WordListPath.clear();
+    BeginGameMenu->setEnabled(false);
+    ResetBoard();
+    try {
+        WordListPath = Dialogs().OpenFile(WordListDialog());
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::CancelSelected) {
+            DatabaseLabel->setText(WordListPath);
+            return;
+        }
+    }
+    OpenWordList();
+    if (WordListPath.isEmpty())
+        return;
+    StartNewGame();
+}
+
+void Hangman::BeginGameMenu_Click() { StartNewGame(); }
+
+void Hangman::EnableKeyboardMenu_Click()
+{
+    // The checkable item has already turned its check mark over; keyboard entry follows it.
+    SetKeyPreview(EnableKeyboardMenu->isChecked());
+}
+
+void Hangman::CreateNewMenu_Click() { Form<CreateNewList>().ShowModeless(); }
+
+void Hangman::EditDatabaseMenu_Click()
+{
+    ResetBoard();
+    Form<DatabaseEditor>().ShowModeless();
+}
+
+void Hangman::TransferToDatabaseMenu_Click()
+{
+    // The transfer window arrives later; until then the command only clears the board.
+    ResetBoard();
+}
+
+void Hangman::HowToPlayMenu_Click()
+{
+    Dialogs().ShowHelp(HelpFileName, HelpCommand::Contents, 0);
+}
+
+void Hangman::HelpTopicsMenu_Click()
+{
+    Dialogs().ShowHelp(HelpFileName, HelpCommand::PartialKey, 0);
+}
+
+void Hangman::TechSupportMenu_Click()
+{
+    Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 22);
+}
+
+void Hangman::AboutHangmanMenu_Click() { Form<AboutForm>().ShowModeless(); }

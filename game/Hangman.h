@@ -109,8 +109,34 @@ public:
     class QTimer* KeepSizeTimer = nullptr;
 
     // --- Hints (game/Hints.cpp) ---
+    // The hint for a word: its definition with every occurrence of the word blanked out by
+    // underscores, ignoring case; "No hint in database for this word." for an empty definition.
+    static QString HintText(const QString& word, const QString& definition);
+    void HintButton_Click();
+    void HintsEnabledMenu_Click();
+    void WhenShownMenu_Click();
 
     // --- Life cycle, menus and settings (app/HangmanShell.cpp) ---
+    // The window's load: connects its commands and restores the four settings. Called once by
+    // whoever first shows the window (the title screen does); a window never loaded has no
+    // first-activation steps and no menu commands.
+    void FormLoad();
+    // Writes the four settings; called by Exit and the close box.
+    void SaveSettings();
+    // -1 from the load until the first-activation steps have run, then 0.
+    qint16 FirstActivation = 0;
+
+    void CreateNewMenu_Click();
+    void SelectDatabaseMenu_Click();
+    void BeginGameMenu_Click();
+    void EnableKeyboardMenu_Click();
+    void ExitMenu_Click();
+    void EditDatabaseMenu_Click();
+    void TransferToDatabaseMenu_Click();
+    void HowToPlayMenu_Click();
+    void HelpTopicsMenu_Click();
+    void TechSupportMenu_Click();
+    void AboutHangmanMenu_Click();
 
 protected:
     void FormActivate() override;

@@ -1,0 +1,134 @@
+#include "app/HMTitlePage.h"
+
+#include "game/FormLook.h"
+#include "game/Hangman.h"
+#include "platform/DialogService.h"
+#include "platform/FormRegistry.h"
+#include "platform/Tick.h"
+#include "platform/Twips.h"
+#include "wordlist/Hangman1.h"
+
+#include <QPainter>
+#include <QTimer>
+
+using namespace Hangman1;
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::SetPicture(const QImage& picture)
+{
+    Image = picture.convertToFormat(QImage::Format_RGB32);
+    resize(Image.size());
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Image);
+}
+
+int RoundedQuotient(int a, int b)
+{
+    const int quotient = a / b;
+    const int twiceRest = 2 * (a % b);
+    if (twiceRest > b || (twiceRest == b && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+HMTitlePage::HMTitlePage()
+{
+    setObjectName(QStringLiteral("HMTitlePage"));
+    setWindowTitle(QStringLiteral("Title"));
+    // No border, no title bar, no task bar entry.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setFixedSize(Twips(6225), Twips(1980));
+    move(Twips(1305), Twips(2025));
+    SetPicture(FormLook::Picture(QStringLiteral("title_banner")).toImage());
+
+    TitlePicture = new PictureBox(this);
+    TitlePicture->setObjectName(QStringLiteral("TitlePicture"));
+    TitlePicture->move(0, 0);
+    TitlePicture->SetPicture(FormLook::Picture(QStringLiteral("title_art")).toImage());
+    TitlePicture->hide();
+
+    // The load: the art is still to be revealed, and the timer runs from here.
+    TitleState = TitleStates::Reveal;
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &HMTitlePage::Timer1_Timer);
+    Timer1->start();
+}
+
+void HMTitlePage::SetPicture(const QImage& picture)
+{
+    SurfaceImage = QImage(size(), QImage::Format_RGB32);
+    SurfaceImage.fill(Qt::black);
+    QPainter painter(&SurfaceImage);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    update();
+}
+
+void HMTitlePage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, SurfaceImage);
+}
+
+void HMTitlePage::FormActivate()
+{
+    Dialogs().SetBusyPointer(true);
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void HMTitlePage::Timer1_Timer()
+{
+    if (TitleState == TitleStates::Reveal) {
+        DoEvents();
+        VenetianBlindVert(TitlePicture, 15, 1500);
+        // The picture box itself now covers the window, so a repaint keeps the finished art.
+        TitlePicture->show();
+        TitleState = TitleStates::Waiting;
+        WaitTicks = 0;
+        return;
+    }
+    ++WaitTicks;
+    if (WaitTicks < 4)
+        return;
+    Timer1->stop();
+    Dialogs().SetBusyPointer(false);
+    HideForm();
+    Hangman& game = Form<Hangman>();
+    game.FormLoad();
+    game.ShowModeless();
+}
+
+void HMTitlePage::VenetianBlindVert(PictureBox* Source, qint16 StripeWidth, qint16 msecdelay)
+{
+    if (StripeWidth <= 0)
+        return;
+    const QImage& art = Source->Picture();
+    const int stripes = RoundedQuotient(art.width(), StripeWidth);
+    const qint16 pause = qint16(RoundedQuotient(msecdelay, StripeWidth));
+    const QPoint origin = Source->pos();
+    for (int step = 1; step <= StripeWidth; ++step) {
+        MarkTime();
+        QPainter painter(&SurfaceImage);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int stripe = 0; stripe < stripes; ++stripe) {
+            // A last stripe reaching past the art copies only what the art has.
+            const QRect block = QRect(stripe * StripeWidth, 0, step, art.height()) & art.rect();
+            painter.drawImage(origin + block.topLeft(), art, block);
+        }
+        painter.end();
+        // Painted now, without running the event loop.
+        repaint();
+        WaitSinceMark(pause);
+    }
+}

@@ -1,0 +1,280 @@
+#include "app/HelpViewer.h"
+
+#include "app/ProgramFiles.h"
+#include "game/FormLook.h"
+#include "platform/DialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<HelpViewer>& SharedSlot()
+{
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+const QString IndexPage = QStringLiteral("index");
+const QString FoundPrefix = QStringLiteral("found:");
+
+QString FindIn(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return {};
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return dir.filePath(name);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Readable)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
+} // namespace
+
+QString FindHelpFile(const QString& name)
+{
+    if (name.contains(QLatin1Char('/')))
+        return QFileInfo(name).isFile() ? name : QString();
+    QStringList folders{ProgramFolder(), QDir::currentPath()};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir(data).filePath(QStringLiteral("lumo-hangman"));
+    for (const QString& folder : folders) {
+        const QString found = FindIn(folder, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+void ShowHelpViewer(const QString& helpFile, int command, int context)
+{
+    HelpViewer::Shared().Run(helpFile, command, context);
+}
+
+HelpViewer& HelpViewer::Shared()
+{
+    if (!SharedSlot())
+        SharedSlot() = new HelpViewer;
+    return *SharedSlot();
+}
+
+HelpViewer* HelpViewer::SharedIfAny() { return SharedSlot().data(); }
+
+void HelpViewer::DestroyShared() { delete SharedSlot().data(); }
+
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Lumo Hangman Help"));
+    setWindowIcon(FormLook::ProgramIcon());
+    resize(560, 520);
+
+    ContentsButton = new QPushButton(QStringLiteral("&Contents"));
+    IndexButton = new QPushButton(QStringLiteral("&Index"));
+    BackButton = new QPushButton(QStringLiteral("&Back"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ContentsButton);
+    buttons->addWidget(IndexButton);
+    buttons->addWidget(BackButton);
+    buttons->addStretch();
+
+    TopicView = new QTextBrowser;
+    TopicView->setObjectName(QStringLiteral("TopicView"));
+    TopicView->setOpenLinks(false);
+    TopicView->document()->setDefaultStyleSheet(
+        QStringLiteral("h2 { color: #1f3b73; } h3 { color: #1f3b73; margin-top: 12px; }"));
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(new QLabel(QStringLiteral("&Type the first few letters of the word you're looking for:")));
+    KeywordBox = new QLineEdit;
+    KeywordBox->setObjectName(QStringLiteral("KeywordBox"));
+    indexLayout->addWidget(KeywordBox);
+    indexLayout->addWidget(new QLabel(QStringLiteral("Click the index entry you want, and then click Display.")));
+    KeywordList = new QListWidget;
+    KeywordList->setObjectName(QStringLiteral("KeywordList"));
+    indexLayout->addWidget(KeywordList);
+    DisplayButton = new QPushButton(QStringLiteral("&Display"));
+    auto* displayRow = new QHBoxLayout;
+    displayRow->addStretch();
+    displayRow->addWidget(DisplayButton);
+    indexLayout->addLayout(displayRow);
+    static_cast<QLabel*>(indexLayout->itemAt(0)->widget())->setBuddy(KeywordBox);
+
+    Pages = new QStackedWidget;
+    Pages->addWidget(TopicView);
+    Pages->addWidget(indexPage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(Pages);
+
+    connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowTopic(QStringLiteral("contents")); });
+    connect(IndexButton, &QPushButton::clicked, this, [this] { ShowIndex(QString()); });
+    connect(BackButton, &QPushButton::clicked, this, &HelpViewer::Back);
+    connect(TopicView, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    connect(KeywordBox, &QLineEdit::textEdited, this, &HelpViewer::SelectKeywordStartingWith);
+    connect(KeywordBox, &QLineEdit::returnPressed, this, &HelpViewer::DisplaySelectedKeyword);
+    connect(KeywordList, &QListWidget::itemActivated, this, &HelpViewer::DisplaySelectedKeyword);
+    connect(DisplayButton, &QPushButton::clicked, this, &HelpViewer::DisplaySelectedKeyword);
+    BackButton->setEnabled(false);
+}
+
+void HelpViewer::Run(const QString& helpFile, int command, int context)
+{
+    History.clear();
+    Current.clear();
+    const QString path = FindHelpFile(helpFile);
+    if (path.isEmpty()) {
+        FilePath.clear();
+        Loaded = HelpFile();
+        ShowProblem(QStringLiteral("The help file \"%1\" could not be found. It is installed in "
+                                   "the same folder as Lumo Hangman.")
+                        .arg(helpFile));
+    } else if (!LoadFile(path)) {
+        ShowProblem(QStringLiteral("The help file \"%1\" could not be read.").arg(path));
+    } else if (command == HelpCommand::Context) {
+        ShowTopic(QString::number(context));
+    } else if (command == HelpCommand::PartialKey) {
+        ShowIndex(QString());
+    } else {
+        ShowTopic(QStringLiteral("contents"));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool HelpViewer::LoadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Loaded = HelpFile::Parse(QString::fromUtf8(file.readAll()));
+    FilePath = path;
+    KeywordList->clear();
+    for (const HelpIndexEntry& entry : Loaded.Index()) {
+        auto* item = new QListWidgetItem(entry.Keyword, KeywordList);
+        item->setData(Qt::UserRole, entry.TopicIds);
+    }
+    return true;
+}
+
+void HelpViewer::ShowTopic(const QString& id)
+{
+    const HelpTopic* topic = Loaded.Topic(id);
+    if (!topic) {
+        ShowProblem(QStringLiteral("This help file has no topic %1. Try the <a href=\"topic:contents\">contents</a>.")
+                        .arg(id.toHtmlEscaped()));
+        return;
+    }
+    Visit(id);
+    ShowHtml(TopicToHtml(*topic));
+}
+
+void HelpViewer::ShowIndex(const QString& keyword)
+{
+    Visit(IndexPage);
+    Pages->setCurrentIndex(1);
+    KeywordBox->setText(keyword);
+    SelectKeywordStartingWith(keyword);
+    KeywordBox->setFocus();
+}
+
+void HelpViewer::DisplaySelectedKeyword()
+{
+    if (KeywordList->currentRow() >= 0)
+        DisplayKeyword(KeywordList->currentRow());
+}
+
+void HelpViewer::DisplayKeyword(int row)
+{
+    const QListWidgetItem* item = KeywordList->item(row);
+    if (!item)
+        return;
+    const QStringList ids = item->data(Qt::UserRole).toStringList();
+    if (ids.size() == 1) {
+        ShowTopic(ids.front());
+        return;
+    }
+    // A keyword of several topics: the reader chooses.
+    QString html = QStringLiteral("<h2>Topics Found</h2>\n<p>Topics about \"%1\":</p>\n<ul>\n")
+                       .arg(item->text().toHtmlEscaped());
+    for (const QString& id : ids) {
+        const HelpTopic* topic = Loaded.Topic(id);
+        html += QStringLiteral("<li><a href=\"topic:%1\">%2</a></li>\n")
+                    .arg(id.toHtmlEscaped(), (topic ? topic->Title : id).toHtmlEscaped());
+    }
+    html += QStringLiteral("</ul>\n");
+    Visit(FoundPrefix + QString::number(row));
+    ShowHtml(html);
+}
+
+void HelpViewer::Back()
+{
+    if (History.isEmpty())
+        return;
+    const QString page = History.takeLast();
+    Current.clear(); // the page we leave is not remembered
+    if (page == IndexPage)
+        ShowIndex(KeywordBox->text());
+    else if (page.startsWith(FoundPrefix))
+        DisplayKeyword(page.mid(FoundPrefix.size()).toInt());
+    else
+        ShowTopic(page);
+    BackButton->setEnabled(!History.isEmpty());
+}
+
+void HelpViewer::Visit(const QString& page)
+{
+    if (!page.isEmpty() && page == Current)
+        return;
+    if (!Current.isEmpty())
+        History << Current;
+    Current = page;
+    BackButton->setEnabled(!History.isEmpty());
+}
+
+void HelpViewer::ShowProblem(const QString& text)
+{
+    Visit(QString());
+    ShowHtml(QStringLiteral("<h2>Lumo Hangman Help</h2>\n<p>%1</p>\n").arg(text));
+}
+
+void HelpViewer::ShowHtml(const QString& html)
+{
+    TopicView->setHtml(html);
+    Pages->setCurrentIndex(0);
+}
+
+void HelpViewer::FollowLink(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String("topic"))
+        ShowTopic(url.path());
+}
+
+void HelpViewer::SelectKeywordStartingWith(const QString& text)
+{
+    for (int row = 0; row < KeywordList->count(); ++row) {
+        if (KeywordList->item(row)->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+            KeywordList->setCurrentRow(row);
+            KeywordList->scrollToItem(KeywordList->currentItem(), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}

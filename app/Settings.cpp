@@ -1,0 +1,92 @@
+#include "app/Settings.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+// The application name doubles as QSettings' organization so that the file is "Hangman.conf"
+// directly in the configuration folder, as the store has always been named.
+QSettings Store()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Hangman"));
+}
+
+constexpr qint64 Saturated = 1'000'000'000'000'000;
+
+} // namespace
+
+QString GetSetting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    QSettings store = Store();
+    store.beginGroup(section);
+    const QVariant value = store.value(key);
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+void SaveSetting(const QString& section, const QString& key, const QString& value)
+{
+    QSettings store = Store();
+    store.beginGroup(section);
+    store.setValue(key, value);
+    store.endGroup();
+    store.sync();
+}
+
+QString BoolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<bool> BoolFromText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = trimmed.toDouble(&isNumber);
+    if (isNumber)
+        return number != 0.0;
+    return std::nullopt;
+}
+
+std::optional<qint64> RoundedNumber(const QString& text)
+{
+    // U+2212 is the minus sign that typography and some keyboards produce instead of "-".
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*([+\\-\\x{2212}]?)([0-9]*)(?:\\.([0-9]*))?\\s*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const bool negative = !match.captured(1).isEmpty() && match.captured(1) != QLatin1String("+");
+    QString whole = match.captured(2);
+    const QString fraction = match.captured(3);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+
+    qint64 value = 0;
+    if (whole.size() > 15) {
+        value = Saturated;
+    } else {
+        value = whole.isEmpty() ? 0 : whole.toLongLong();
+        if (!fraction.isEmpty()) {
+            const QChar first = fraction.front();
+            const bool moreAfterFirst =
+                fraction.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+            if (first > QLatin1Char('5') || (first == QLatin1Char('5') && moreAfterFirst))
+                ++value;
+            else if (first == QLatin1Char('5') && value % 2 != 0)
+                ++value;
+        }
+    }
+    return negative ? -value : value;
+}
+
+std::optional<qint16> Int16FromText(const QString& text)
+{
+    const std::optional<qint64> value = RoundedNumber(text);
+    if (!value || *value < -32768 || *value > 32767)
+        return std::nullopt;
+    return qint16(*value);
+}

@@ -1,0 +1,79 @@
+#include "app/Welcome.h"
+
+#include "app/ProgramFiles.h"
+#include "editors/CreateNewList.h"
+#include "game/FormLook.h"
+#include "platform/DialogService.h"
+#include "platform/FormRegistry.h"
+#include "platform/Twips.h"
+#include "wordlist/Hangman1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Hangman1;
+
+namespace {
+
+template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
+{
+    control->setParent(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+Welcome::Welcome()
+{
+    setObjectName(QStringLiteral("Welcome"));
+    setWindowTitle(QStringLiteral("Welcome to Lumo Hangman"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(FormLook::FormFont(QStringLiteral("MS Sans Serif"), 8.25));
+    FormLook::SetBackColour(this, FormLook::Grey);
+    // The design's size as the client area: the third option needs all of its height.
+    setFixedSize(Twips(6690), Twips(1920));
+    move(Twips(1500), Twips(2490));
+
+    Label1 = Place(new QLabel(QStringLiteral("Welcome to Lumo Hangman. Before starting, you must "
+                                             "open a word list. Select an option below.")),
+                   this, "Label1", TwipsRect(300, 180, 4395, 495));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Option1 = Place(new QRadioButton(QStringLiteral("Open the sample word list, WORDS.DAT")), this,
+                    "Option1", TwipsRect(300, 900, 3555, 195));
+    Option2 = Place(new QRadioButton(QStringLiteral("Select a word list to open")), this, "Option2",
+                    TwipsRect(300, 1200, 2295, 195));
+    Option3 = Place(new QRadioButton(QStringLiteral("Create a new word list")), this, "Option3",
+                    TwipsRect(300, 1500, 2235, 195));
+    Option1->setChecked(true);
+    Command1 = Place(new QPushButton(QStringLiteral("OK")), this, "Command1",
+                     TwipsRect(5280, 240, 1095, 375));
+    connect(Command1, &QPushButton::clicked, this, &Welcome::Command1_Click);
+}
+
+void Welcome::Command1_Click()
+{
+    try {
+        if (Option1->isChecked()) {
+            WordListPath = SampleListPath();
+            OpenWordList();
+        } else if (Option2->isChecked()) {
+            FileDialogRequest request;
+            request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+            request.FilterIndex = 1;
+            request.CancelError = true;
+            WordListPath = Dialogs().OpenFile(request);
+            if (!WordListPath.isEmpty())
+                OpenWordList();
+        } else if (Option3->isChecked()) {
+            Form<CreateNewList>().ShowModal();
+        }
+        HideForm();
+    } catch (const RunError& error) {
+        Dialogs().MessageBox(QStringLiteral("Welcome - ") + error.Description);
+    }
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Starts the real program as a new user would, under Xvfb with openbox, from an empty settings
+# store: waits through the title screen, opens the sample list from the Welcome dialog, leaves with
+# Game > Exit and checks the settings written at exit. With SHOTS=<folder> it also saves
+# screenshots of each stage. Usage: scripts/blackbox-shell.sh [path/to/lumo-hangman]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(readlink -f "${1:-build-tests/lumo-hangman}")
+[ -x "$program" ] || { echo "no program at $program"; exit 2; }
+scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/displayfd")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+shot() { if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS"; import -window root "$SHOTS/$1.png"; fi; }
+fail() { echo "FAIL: $*"; shot failure; exit 1; }
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME"
+(cd "$HOME" && exec "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+sleep 1.5
+shot 1-title-reveal
+title=$(xdotool search --onlyvisible --name '^Title$' | head -n1 || true)
+[ -n "$title" ] || fail "the title window is not shown"
+
+welcome=$(timeout 15 xdotool search --sync --onlyvisible --name '^Welcome to Lumo Hangman$' | head -n1) ||
+    fail "no Welcome dialog on a first run"
+xdotool search --onlyvisible --name '^Title$' >/dev/null && fail "the title window is still shown"
+shot 2-welcome
+# OK is at 5280, 240 (1095 x 375 twips): its middle is at 388, 28 pixels.
+xdotool mousemove --window "$welcome" 388 28 click 1
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Welcome to Lumo Hangman$' >/dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Welcome to Lumo Hangman$' >/dev/null && fail "Welcome stays open"
+game=$(xdotool search --onlyvisible --name '^Lumo Hangman$' | head -n1)
+[ -n "$game" ] || fail "no game window"
+sleep 0.5
+shot 3-first-game
+
+# Game > Exit: open the menu, go up to its last item, press it.
+xdotool mousemove --window "$game" 27 9 click 1
+sleep 0.5
+shot 4-game-menu
+xdotool key Up Return
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end at Exit"
+
+conf="$XDG_CONFIG_HOME/Hangman.conf"
+[ -f "$conf" ] || fail "no settings at $conf"
+expect() { grep -qxF "$1" "$conf" || fail "settings lack '$1':$(printf '\n')$(cat "$conf")"; }
+expect "[Files]"
+words=$(sed -n 's/^Words=//p' "$conf")
+case "$words" in */words.dat) ;; *) fail "Words is '$words', not the sample list" ;; esac
+[ -f "$words" ] || fail "the remembered sample list $words does not exist"
+expect "[Settings]"
+expect "ShowHints=True"
+expect "Guesses=1"
+expect "Keyboard=True"
+echo "PASS: title, Welcome, sample list, Exit; settings written:"
+cat "$conf"

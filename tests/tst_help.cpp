@@ -1,0 +1,334 @@
+#include "app/HelpFile.h"
+#include "app/HelpViewer.h"
+#include "app/ProgramFiles.h"
+#include "game/Hangman.h"
+#include "platform/FormRegistry.h"
+#include "platform/RealDialogs.h"
+#include "support/FakeDialogs.h"
+#include "support/ShellSupport.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace Hangman1;
+using namespace ShellSupport;
+
+namespace {
+
+// Every feature of the format, CR LF line ends and trailing blanks included.
+const QString Sample = QStringLiteral(
+    "# notes for whoever edits this file\r\n"
+    "# @topic 9 not a topic\r\n"
+    "\r\n"
+    "@topic contents Sample Help  \r\n"
+    "@keywords Zebra; apple ;  Help\r\n"
+    "First line of a paragraph\r\n"
+    "joined to its second.\r\n"
+    "\r\n"
+    "# a hash inside a topic is text\r\n"
+    "= A heading with [[4|a link]]\r\n"
+    "- first <item>\r\n"
+    "- second item\r\n"
+    "After the list.\r\n"
+    "@topic 4 Editor\r\n"
+    "@keywords apple; editing\r\n"
+    "Back to [[contents|the start]].\r\n");
+
+// Found once in initTestCase: QFINDTESTDATA may not be used inside a _data function.
+QString ShippedHelpPath;
+const QString& ShippedHelp() { return ShippedHelpPath; }
+
+HelpFile ParseFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return HelpFile::Parse(QString::fromUtf8(file.readAll()));
+}
+
+// Topic ids reachable from the contents by links.
+std::set<QString> Reachable(const HelpFile& help)
+{
+    std::set<QString> seen{QStringLiteral("contents")};
+    QStringList todo{QStringLiteral("contents")};
+    while (!todo.isEmpty()) {
+        const HelpTopic* topic = help.Topic(todo.takeFirst());
+        if (!topic)
+            continue;
+        for (const HelpBlock& block : topic->Body)
+            for (const HelpLink& link : LinksIn(block.Text))
+                if (seen.insert(link.TargetId).second)
+                    todo << link.TargetId;
+    }
+    return seen;
+}
+
+} // namespace
+
+// The help file format, the help viewer and the game window's help commands.
+class HelpTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Store;
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+    QString StartFolder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Store.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+        ShippedHelpPath = QFINDTESTDATA("../assets/help/HANGMAN.HLP");
+        QVERIFY(!ShippedHelp().isEmpty());
+        StartFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        QFile::remove(SettingsFile(Store.path()));
+        Work = std::make_unique<QTemporaryDir>();
+        Fake = std::make_unique<ScopedFakeDialogs>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY((*Fake)->Exhausted());
+        HelpViewer::DestroyShared();
+        FormRegistry::DestroyAll();
+        Fake.reset();
+        ResetSharedState();
+        QDir::setCurrent(StartFolder);
+        QFile::remove(ApplicationHelpFile());
+        Work.reset();
+    }
+
+    void theFormatIsReadAsDocumented()
+    {
+        const HelpFile help = HelpFile::Parse(Sample);
+        QCOMPARE(help.Topics().size(), size_t(2));
+        const HelpTopic& contents = help.Topics()[0];
+        QCOMPARE(contents.Id, QStringLiteral("contents"));
+        QCOMPARE(contents.Title, QStringLiteral("Sample Help"));
+        QCOMPARE(contents.Keywords, QStringList({"Zebra", "apple", "Help"}));
+        using K = HelpBlock::Kind;
+        const std::vector<std::pair<K, QString>> expected{
+            {K::Paragraph, QStringLiteral("First line of a paragraph joined to its second.")},
+            {K::Paragraph, QStringLiteral("# a hash inside a topic is text")},
+            {K::Heading, QStringLiteral("A heading with [[4|a link]]")},
+            {K::Bullet, QStringLiteral("first <item>")},
+            {K::Bullet, QStringLiteral("second item")},
+            {K::Paragraph, QStringLiteral("After the list.")},
+        };
+        QCOMPARE(contents.Body.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(contents.Body[i].BlockKind, expected[i].first);
+            QCOMPARE(contents.Body[i].Text, expected[i].second);
+        }
+        QVERIFY(!help.Topic(QStringLiteral("9")));
+        QCOMPARE(help.Topic(QStringLiteral("4"))->Title, QStringLiteral("Editor"));
+
+        const QString html = TopicToHtml(contents);
+        QVERIFY(html.contains(QLatin1String("<a href=\"topic:4\">a link</a>")));
+        QVERIFY(html.contains(QLatin1String("first &lt;item&gt;")));
+        QVERIFY(html.contains(QLatin1String("<ul>")));
+    }
+
+    void theIndexListsEveryKeywordOnceIgnoringCase()
+    {
+        const std::vector<HelpIndexEntry> index = HelpFile::Parse(Sample).Index();
+        QStringList keywords;
+        for (const HelpIndexEntry& entry : index)
+            keywords << entry.Keyword;
+        QCOMPARE(keywords, QStringList({"apple", "editing", "Help", "Zebra"}));
+        QCOMPARE(index[0].TopicIds, QStringList({"contents", "4"}));
+    }
+
+    void theShippedHelpFileIsComplete()
+    {
+        const HelpFile help = ParseFile(ShippedHelp());
+        std::set<QString> ids;
+        for (const HelpTopic& topic : help.Topics()) {
+            QVERIFY2(ids.insert(topic.Id).second, qPrintable(topic.Id));
+            QVERIFY2(!topic.Title.isEmpty(), qPrintable(topic.Id));
+            QVERIFY2(!topic.Keywords.isEmpty(), qPrintable(topic.Id));
+            QVERIFY2(!topic.Body.empty(), qPrintable(topic.Id));
+            for (const HelpBlock& block : topic.Body)
+                for (const HelpLink& link : LinksIn(block.Text))
+                    QVERIFY2(help.Topic(link.TargetId), qPrintable(topic.Id + " -> " + link.TargetId));
+        }
+        for (const char* needed : {"contents", "4", "5", "22"})
+            QVERIFY2(ids.count(QLatin1String(needed)), needed);
+        QCOMPARE(Reachable(help).size(), ids.size());
+        QVERIFY(help.Index().size() > 20);
+    }
+
+    void theViewerOpensEveryTopic_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("title");
+        const HelpFile help = ParseFile(ShippedHelp());
+        for (const HelpTopic& topic : help.Topics())
+            QTest::addRow("%s", qPrintable(topic.Id)) << topic.Id << topic.Title;
+    }
+    void theViewerOpensEveryTopic()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, title);
+        HelpViewer& viewer = HelpViewer::Shared();
+        if (id == QLatin1String("contents"))
+            viewer.Run(ShippedHelp(), HelpCommand::Contents, 0);
+        else
+            viewer.Run(ShippedHelp(), HelpCommand::Context, id.toInt());
+        QCOMPARE(viewer.CurrentPage(), id);
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(viewer.Pages->currentWidget(), viewer.TopicView);
+        QVERIFY(viewer.TopicView->toPlainText().startsWith(title));
+    }
+
+    void partialKeyWithNoKeywordOpensTheIndex()
+    {
+        HelpViewer& viewer = HelpViewer::Shared();
+        viewer.Run(ShippedHelp(), HelpCommand::PartialKey, 0);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("index"));
+        QCOMPARE(viewer.Pages->currentIndex(), 1);
+        QVERIFY(viewer.KeywordBox->text().isEmpty());
+        QCOMPARE(size_t(viewer.KeywordList->count()), viewer.Help().Index().size());
+
+        // Typing jumps to the first entry that starts so; Display opens its topic.
+        QTest::keyClicks(viewer.KeywordBox, QStringLiteral("DATABASE.B"));
+        QCOMPARE(viewer.KeywordList->currentItem()->text(), QStringLiteral("DATABASE.BAK"));
+        QTest::mouseClick(viewer.DisplayButton, Qt::LeftButton);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("4"));
+
+    }
+
+    void aKeywordOfSeveralTopicsOffersThemAll()
+    {
+        const QString path = Work->filePath(QStringLiteral("SAMPLE.HLP"));
+        WriteFileBytes(path, Sample.toUtf8());
+        HelpViewer& viewer = HelpViewer::Shared();
+        viewer.Run(path, HelpCommand::PartialKey, 0);
+        QTest::keyClicks(viewer.KeywordBox, QStringLiteral("app"));
+        QTest::keyClick(viewer.KeywordBox, Qt::Key_Return);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("found:0"));
+        QVERIFY(viewer.TopicView->toHtml().contains(QLatin1String("topic:contents")));
+        QVERIFY(viewer.TopicView->toHtml().contains(QLatin1String("topic:4")));
+        emit viewer.TopicView->anchorClicked(QUrl(QStringLiteral("topic:4")));
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("4"));
+        QTest::mouseClick(viewer.BackButton, Qt::LeftButton);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("found:0"));
+    }
+
+    void linksAndBackMoveBetweenPages()
+    {
+        HelpViewer& viewer = HelpViewer::Shared();
+        viewer.Run(ShippedHelp(), HelpCommand::Contents, 0);
+        QVERIFY(!viewer.BackButton->isEnabled());
+        emit viewer.TopicView->anchorClicked(QUrl(QStringLiteral("topic:2")));
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("2"));
+        emit viewer.TopicView->anchorClicked(QUrl(QStringLiteral("topic:6")));
+        QTest::mouseClick(viewer.IndexButton, Qt::LeftButton);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("index"));
+        QTest::mouseClick(viewer.BackButton, Qt::LeftButton);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("6"));
+        QTest::mouseClick(viewer.BackButton, Qt::LeftButton);
+        QTest::mouseClick(viewer.BackButton, Qt::LeftButton);
+        QCOMPARE(viewer.CurrentPage(), QStringLiteral("contents"));
+        QVERIFY(!viewer.BackButton->isEnabled());
+    }
+
+    void problemsAreShownInTheViewerItself()
+    {
+        HelpViewer& viewer = HelpViewer::Shared();
+        viewer.Run(ShippedHelp(), HelpCommand::Context, 99);
+        QVERIFY(viewer.CurrentPage().isEmpty());
+        QVERIFY(viewer.TopicView->toPlainText().contains(QLatin1String("no topic 99")));
+
+        viewer.Run(Work->filePath(QStringLiteral("NOWHERE.HLP")), HelpCommand::Contents, 0);
+        QVERIFY(viewer.TopicView->toPlainText().contains(QLatin1String("could not be found")));
+        QVERIFY(viewer.isVisible()); // and no box of its own: the fake would have failed
+    }
+
+    // A bare name: the program's folder first, then the current folder, in any letter case.
+    void aBareNameIsLookedUpByTheViewersRule()
+    {
+        QDir::setCurrent(Work->path());
+        QVERIFY(QFile::copy(ShippedHelp(), Work->filePath(QStringLiteral("hangman.hlp"))));
+        QCOMPARE(QFileInfo(FindHelpFile(HelpFileName)).canonicalFilePath(),
+                 QFileInfo(Work->filePath(QStringLiteral("hangman.hlp"))).canonicalFilePath());
+        QVERIFY(QFile::copy(ShippedHelp(), ApplicationHelpFile()));
+        QCOMPARE(FindHelpFile(HelpFileName), ApplicationHelpFile());
+        QCOMPARE(ApplicationHelpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/HANGMAN.HLP"));
+    }
+
+    void theGameWindowsHelpCommandsCallTheViewer_data()
+    {
+        QTest::addColumn<int>("item"); // 0 How To Play, 1 Help Topics, 2 Technical Support
+        QTest::addColumn<bool>("bareName");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("context");
+        QTest::newRow("How To Play") << 0 << true << 3 << 0;
+        QTest::newRow("Help Topics") << 1 << true << 261 << 0;
+        QTest::newRow("Technical Support") << 2 << false << 1 << 22;
+    }
+    void theGameWindowsHelpCommandsCallTheViewer()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, bareName);
+        Hangman& game = LoadGame();
+        QAction* items[] = {game.HowToPlayMenu, game.HelpTopicsMenu, game.TechSupportMenu};
+        items[item]->trigger();
+        const FakeDialogs::Call call = (*Fake)->Calls.back();
+        QCOMPARE(call.Kind, QStringLiteral("Help"));
+        QCOMPARE(call.Text, bareName ? QStringLiteral("HANGMAN.HLP") : ApplicationHelpFile());
+        QTEST(call.Command, "command");
+        QTEST(call.Context, "context");
+    }
+
+    // The real service hands the call to the registered viewer; closing the viewer is no return
+    // to the game window in the program's sense.
+    void closingTheViewerStartsNoGame()
+    {
+        QVERIFY(QFile::copy(ShippedHelp(), ApplicationHelpFile()));
+        const QString list = WriteList(Work->path(), QStringLiteral("PETS.DAT"), TwoWords());
+        StoreSetting(QStringLiteral("Files"), QStringLiteral("Words"), list);
+        int activations = 0;
+        Hangman& game = LoadGame(&activations);
+        game.ShowModeless();
+        QTRY_COMPARE(activations, 1);
+
+        auto real = InstallDialogService(std::make_unique<RealDialogs>());
+        RealDialogs::SetHelpHandler(ShowHelpViewer);
+        game.TechSupportMenu->trigger();
+        RealDialogs::SetHelpHandler({});
+        InstallDialogService(std::move(real));
+
+        HelpViewer* viewer = HelpViewer::SharedIfAny();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->CurrentPage(), QStringLiteral("22"));
+        QCOMPARE(viewer->LoadedFile(), ApplicationHelpFile());
+        viewer->close();
+        WindowManagerActivates(&game);
+        QTest::qWait(50);
+        QCOMPARE(activations, 1);
+        QCOMPARE(ProgramWindow::ActiveProgramWindow(), &game);
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"

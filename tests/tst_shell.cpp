@@ -1,0 +1,448 @@
+#include "app/AboutForm.h"
+#include "app/Welcome.h"
+#include "editors/CreateNewList.h"
+#include "editors/DatabaseEditor.h"
+#include "game/Hangman.h"
+#include "game/GallowsPicture.h"
+#include "game/LetterKey.h"
+#include "platform/FormRegistry.h"
+#include "platform/RecordFile.h"
+#include "support/FakeDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/ShellSupport.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace Hangman1;
+using namespace ShellSupport;
+
+namespace {
+
+// A program window that counts the close steps run on it.
+class CloseSpy : public ProgramWindow {
+public:
+    int Unloads = 0;
+
+protected:
+    void FormUnload() override { ++Unloads; }
+};
+
+bool AnyLetterKeyEnabled(const Hangman& game)
+{
+    return std::any_of(game.Label1.begin(), game.Label1.end(),
+                       [](const LetterKey* key) { return key->isEnabled(); });
+}
+
+// The menu bar as text: one line per item, "-" for a separator, ">" before a submenu's items,
+// then [x] / [ ] for a check mark and (off) for a disabled item.
+QStringList MenuLines(const QList<QAction*>& actions, const QString& indent = {})
+{
+    QStringList lines;
+    for (QAction* action : actions) {
+        if (action->isSeparator()) {
+            lines << indent + QStringLiteral("-");
+            continue;
+        }
+        QString line = indent + QLatin1Char('"') + action->text() + QLatin1Char('"');
+        if (action->isCheckable())
+            line += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        if (!action->isEnabled())
+            line += QStringLiteral(" (off)");
+        lines << line;
+        if (action->menu())
+            lines << MenuLines(action->menu()->actions(), indent + QStringLiteral("> "));
+    }
+    return lines;
+}
+
+QAction* MenuItem(Hangman& game, const QString& name)
+{
+    const std::map<QString, QAction* Hangman::*> items{
+        {QStringLiteral("AboutHangmanMenu"), &Hangman::AboutHangmanMenu},
+        {QStringLiteral("EditDatabaseMenu"), &Hangman::EditDatabaseMenu},
+        {QStringLiteral("CreateNewMenu"), &Hangman::CreateNewMenu},
+    };
+    return game.*items.at(name);
+}
+
+} // namespace
+
+// The game window's life cycle, its menu commands and the four settings it keeps.
+class ShellTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Store;
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+    int Activations = 0;
+
+    QString ListPath() { return Work->filePath(QStringLiteral("ANIMALS.DAT")); }
+
+    // The game window loaded and shown with a list remembered, its first game started.
+    Hangman& GameWithList()
+    {
+        WriteList(Work->path(), QStringLiteral("ANIMALS.DAT"), TwoWords());
+        StoreSetting(QStringLiteral("Files"), QStringLiteral("Words"), ListPath());
+        Hangman& game = LoadGame(&Activations);
+        game.ShowModeless();
+        [&] { QTRY_COMPARE(Activations, 1); }();
+        return game;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Store.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+    }
+
+    void init()
+    {
+        QFile::remove(SettingsFile(Store.path()));
+        Work = std::make_unique<QTemporaryDir>();
+        Fake = std::make_unique<ScopedFakeDialogs>();
+        Activations = 0;
+    }
+
+    void cleanup()
+    {
+        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY((*Fake)->Exhausted());
+        FormRegistry::DestroyAll();
+        Fake.reset();
+        ResetSharedState();
+        Work.reset();
+    }
+
+    void menuBarIsLaidOutAsDesigned()
+    {
+        Hangman& game = LoadGame();
+        const QStringList expected{
+            QStringLiteral("\"Game\""),
+            QStringLiteral("> \"Create New Word List\""),
+            QStringLiteral("> \"Select Word List\""),
+            QStringLiteral("> \"Restart Game\" (off)"),
+            QStringLiteral("> -"),
+            QStringLiteral("> \"Hints\""),
+            QStringLiteral("> > \"Enable Hints\" [x]"),
+            QStringLiteral("> > \"When Shown\""),
+            QStringLiteral("> \"Enable Keyboard\" [x]"),
+            QStringLiteral("> -"),
+            QStringLiteral("> \"Exit\""),
+            QStringLiteral("\"Edit\""),
+            QStringLiteral("> \"Edit Word List\""),
+            QStringLiteral("> \"Transfer Words \""),
+            QStringLiteral("\"Help\""),
+            QStringLiteral("> \"How To Play \""),
+            QStringLiteral("> \"Help Topics\""),
+            QStringLiteral("> -"),
+            QStringLiteral("> \"Technical Support\""),
+            QStringLiteral("> -"),
+            QStringLiteral("> \"About Lumo Hangman\""),
+        };
+        QCOMPARE(MenuLines(game.MenuBar->actions()), expected);
+        QCOMPARE(game.windowTitle(), QStringLiteral("Lumo Hangman"));
+    }
+
+    void firstRunTakesTheDefaultsAndWelcomesThePlayerOnce()
+    {
+        Hangman& game = LoadGame(&Activations);
+        QVERIFY(game.HintsEnabledMenu->isChecked());
+        QCOMPARE(HintThreshold, qint16(1));
+        QVERIFY(game.EnableKeyboardMenu->isChecked());
+        QVERIFY(game.KeyPreview());
+        QVERIFY(WordListPath.isEmpty());
+
+        int welcomes = 0;
+        ModalDriver<Welcome> closeWelcome([&](Welcome& welcome) {
+            ++welcomes;
+            QVERIFY(welcome.IsModalShowing());
+            QVERIFY(game.isVisible()); // the game window stays behind it
+            welcome.close();
+        });
+        game.ShowModeless();
+        QTRY_COMPARE(Activations, 1);
+        QCOMPARE(welcomes, 1);
+        QVERIFY(!game.BeginGameMenu->isEnabled());
+        QVERIFY(!AnyLetterKeyEnabled(game)); // no game
+        QVERIFY(game.DatabaseLabel->text().isEmpty());
+
+        // Later activations start no game and never welcome again.
+        Form<AboutForm>().ShowModeless();
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), LoadedForm<AboutForm>());
+        LoadedForm<AboutForm>()->close();
+        QTRY_COMPARE(Activations, 2);
+        QTest::qWait(50);
+        QCOMPARE(welcomes, 1);
+        QVERIFY(!game.BeginGameMenu->isEnabled());
+    }
+
+    void anActivationWhileWelcomeClosesRunsNoFirstStepsAgain()
+    {
+        const QString list = WriteList(Work->path(), QStringLiteral("ANIMALS.DAT"), TwoWords());
+        Hangman& game = LoadGame(&Activations);
+        int welcomes = 0;
+        (*Fake)->ExpectOpenFile(list);
+        ModalDriver<Welcome> chooseList([&](Welcome& welcome) {
+            ++welcomes;
+            welcome.Option2->setChecked(true);
+            // The window manager reports the game window active before and while the dialog goes.
+            WindowManagerActivates(&game);
+            QTest::mouseClick(welcome.Command1, Qt::LeftButton);
+            WindowManagerActivates(&game);
+        });
+        game.ShowModeless();
+        QTRY_COMPARE(Activations, 1);
+        QTest::qWait(100);
+        QCOMPARE(welcomes, 1);
+        QCOMPARE(Activations, 1);
+        QCOMPARE(WordListPath, list);
+        QVERIFY(game.BeginGameMenu->isEnabled());
+        QVERIFY(AnyLetterKeyEnabled(game)); // the first game is on
+        QCOMPARE(game.FirstActivation, qint16(0));
+    }
+
+    void aRememberedListIsOpenedAndPlayedAtOnce()
+    {
+        Hangman& game = GameWithList();
+        QVERIFY(!ModalDriver<Welcome>::Find());
+        QCOMPARE(WordListPath, ListPath());
+        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(game.DatabaseLabel->text(), ListPath());
+        QVERIFY(game.BeginGameMenu->isEnabled());
+        QVERIFY(game.CurrentWord == QLatin1String("cat") || game.CurrentWord == QLatin1String("dog"));
+    }
+
+    void storedSettingsAreRestored_data()
+    {
+        QTest::addColumn<QString>("showHints");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<QString>("keyboard");
+        QTest::addColumn<bool>("hintsOn");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("keyboardOn");
+        QTest::newRow("all off") << "False" << "0" << "False" << false << 0 << false;
+        QTest::newRow("all on") << "True" << "10" << "True" << true << 10 << true;
+        QTest::newRow("other letter case") << "false" << "3" << "TRUE" << false << 3 << true;
+        QTest::newRow("threshold above 10 kept") << "True" << "12" << "True" << true << 12 << true;
+        QTest::newRow("negative threshold kept") << "True" << "-3" << "True" << true << -3 << true;
+        QTest::newRow("not flags nor numbers") << "maybe" << "many" << "yes" << true << 1 << true;
+        QTest::newRow("threshold past 16 bits") << "True" << "40000" << "True" << true << 1 << true;
+    }
+    void storedSettingsAreRestored()
+    {
+        QFETCH(QString, showHints);
+        QFETCH(QString, guesses);
+        QFETCH(QString, keyboard);
+        StoreSetting(QStringLiteral("Settings"), QStringLiteral("ShowHints"), showHints);
+        StoreSetting(QStringLiteral("Settings"), QStringLiteral("Guesses"), guesses);
+        StoreSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard"), keyboard);
+        Hangman& game = LoadGame();
+        QTEST(game.HintsEnabledMenu->isChecked(), "hintsOn");
+        QTEST(int(HintThreshold), "threshold");
+        QTEST(game.EnableKeyboardMenu->isChecked(), "keyboardOn");
+        QTEST(game.KeyPreview(), "keyboardOn");
+    }
+
+    void typedLettersAreGuessesOnlyWithTheKeyboardOn()
+    {
+        StoreSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard"), QStringLiteral("False"));
+        Hangman& game = GameWithList();
+        QVERIFY(!game.EnableKeyboardMenu->isChecked());
+        QTest::keyClick(&game, Qt::Key_Q);
+        QVERIFY(game.Label1['Q' - 'A']->isEnabled());
+
+        game.EnableKeyboardMenu->trigger();
+        QVERIFY(game.EnableKeyboardMenu->isChecked());
+        QTest::keyClick(&game, Qt::Key_Q);
+        QVERIFY(!game.Label1['Q' - 'A']->isEnabled());
+
+        game.EnableKeyboardMenu->trigger();
+        QVERIFY(!game.EnableKeyboardMenu->isChecked());
+        QTest::keyClick(&game, Qt::Key_Z);
+        QVERIFY(game.Label1['Z' - 'A']->isEnabled());
+    }
+
+    void cancelledSelectWordListLeavesNoList()
+    {
+        Hangman& game = GameWithList();
+        const int oldFile = WordListFile;
+        (*Fake)->ExpectOpenFile(QString());
+        game.SelectDatabaseMenu->trigger();
+
+        const FileDialogRequest request = (*Fake)->Calls.back().Request;
+        QCOMPARE(request.Filter, QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        QCOMPARE(request.FilterIndex, 1);
+        QVERIFY(request.Title.isEmpty());
+        QVERIFY(request.CancelError);
+
+        QVERIFY(WordListPath.isEmpty());
+        QVERIFY(game.DatabaseLabel->text().isEmpty());
+        QVERIFY(!game.BeginGameMenu->isEnabled());
+        QVERIFY(!RecordFile::IsOpen(oldFile));
+        QVERIFY(!AnyLetterKeyEnabled(game));
+
+        game.SaveSettings();
+        QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), QString());
+    }
+
+    void selectWordListOpensAndPlaysTheChosenList()
+    {
+        Hangman& game = GameWithList();
+        const QString other = WriteList(Work->path(), QStringLiteral("birds.dat"),
+                                        ListBytes({{QStringLiteral("owl"), QStringLiteral("Hoots")},
+                                                   {QStringLiteral("wren"), QStringLiteral("Tiny")},
+                                                   {QStringLiteral("kiwi"), QStringLiteral("Flightless")}}));
+        (*Fake)->ExpectOpenFile(other);
+        game.SelectDatabaseMenu->trigger();
+        QCOMPARE(WordListPath, other);
+        QCOMPARE(RecordCount, qint16(3));
+        QCOMPARE(game.DatabaseLabel->text(), other);
+        QVERIFY(game.BeginGameMenu->isEnabled());
+        QVERIFY(QStringList({"owl", "wren", "kiwi"}).contains(game.CurrentWord));
+        QVERIFY(AnyLetterKeyEnabled(game));
+    }
+
+    void restartGameStartsAFreshGame()
+    {
+        Hangman& game = GameWithList();
+        QTest::mouseClick(game.Label1[0], Qt::LeftButton); // "A" is in both words
+        QVERIFY(!game.Label1[0]->isEnabled());
+        game.BeginGameMenu->trigger();
+        QVERIFY(game.Label1[0]->isEnabled());
+        QCOMPARE(RevealedCount, qint16(0));
+    }
+
+    // Coming back from another window of the program starts a new game; coming back from a box
+    // of the platform does not.
+    void returningToTheGameStartsANewGameOnlyFromProgramWindows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("About box") << "AboutHangmanMenu" << "AboutForm";
+        QTest::newRow("word list editor") << "EditDatabaseMenu" << "DatabaseEditor";
+        QTest::newRow("new-list dialog") << "CreateNewMenu" << "CreateNewList";
+    }
+    void returningToTheGameStartsANewGameOnlyFromProgramWindows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        Hangman& game = GameWithList();
+        QTest::mouseClick(game.Label1[25], Qt::LeftButton); // a miss: "Z" is in neither word
+        QVERIFY(!game.Label1[25]->isEnabled());
+
+        // A hint box and a help call, with the window manager handing activation back after each.
+        game.HintButton->show();
+        (*Fake)->ExpectMessageBox();
+        QTest::mouseClick(game.HintButton, Qt::LeftButton);
+        WindowManagerActivates(&game);
+        game.HowToPlayMenu->trigger();
+        WindowManagerActivates(&game);
+        QTest::qWait(50);
+        QCOMPARE(Activations, 1);
+        QVERIFY(!game.Label1[25]->isEnabled()); // the same game
+
+        QAction* item = MenuItem(game, command);
+        item->trigger();
+        ProgramWindow* other = nullptr;
+        QTRY_VERIFY((other = ProgramWindow::ActiveProgramWindow()) != &game && other);
+        QCOMPARE(other->objectName(), window);
+        QVERIFY(!other->IsModalShowing());
+        other->close();
+        QTRY_COMPARE(Activations, 2);
+        QVERIFY(game.Label1[25]->isEnabled()); // a new game
+    }
+
+    void editingTheListClearsTheBoardFirst_data()
+    {
+        QTest::addColumn<bool>("transfer");
+        QTest::newRow("Edit Word List") << false;
+        QTest::newRow("Transfer Words") << true;
+    }
+    void editingTheListClearsTheBoardFirst()
+    {
+        QFETCH(bool, transfer);
+        Hangman& game = GameWithList();
+        QTest::mouseClick(game.Label1[25], Qt::LeftButton);
+        QVERIFY(game.GallowsParts[0]->isVisible());
+        (transfer ? game.TransferToDatabaseMenu : game.EditDatabaseMenu)->trigger();
+        QVERIFY(!AnyLetterKeyEnabled(game));
+        QVERIFY(!game.GallowsParts[0]->isVisible());
+        QCOMPARE(RecentCount, qint16(0));
+        if (!transfer)
+            QVERIFY(LoadedForm<DatabaseEditor>() && LoadedForm<DatabaseEditor>()->isVisible());
+    }
+
+    // Exit and the close box: the settings are written, every file closed, the program's event
+    // loops end, and no other window runs its close steps.
+    void leavingSavesTheSettingsAndEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close box") << true;
+    }
+    void leavingSavesTheSettingsAndEndsAtOnce()
+    {
+        QFETCH(bool, closeBox);
+        Hangman& game = GameWithList();
+        game.HintsEnabledMenu->trigger(); // off
+        HintThreshold = -3;
+        game.EnableKeyboardMenu->trigger(); // off
+        CloseSpy& other = Form<CloseSpy>();
+        other.ShowModeless();
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &other);
+        const int file = WordListFile;
+        QVERIFY(RecordFile::IsOpen(file));
+
+        QEventLoop loop;
+        QTimer::singleShot(0, &game, [&] {
+            if (closeBox)
+                game.close();
+            else
+                game.ExitMenu->trigger();
+        });
+        QTimer::singleShot(5000, &loop, [&] { loop.exit(42); });
+        const int ended = loop.exec();
+        ClearQuitRequest();
+        QCOMPARE(ended, 0);
+        QTest::qWait(50); // a quit request would close the windows now
+
+        QCOMPARE(other.Unloads, 0);
+        QVERIFY(other.isVisible());
+        QVERIFY(!RecordFile::IsOpen(file));
+        QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), ListPath());
+        QFile conf(SettingsFile(Store.path()));
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(conf.readAll());
+        QVERIFY2(text.contains(QLatin1String("ShowHints=False")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Guesses=-3")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Keyboard=False")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("[Files]")), qPrintable(text));
+    }
+
+    void theFirstRunsValuesAreWrittenAsText()
+    {
+        Hangman& game = LoadGame();
+        game.SaveSettings();
+        QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), QString());
+        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("ShowHints")), QStringLiteral("True"));
+        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("Guesses")), QStringLiteral("1"));
+        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard")), QStringLiteral("True"));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"

@@ -1,0 +1,204 @@
+#include "app/AboutForm.h"
+#include "app/ProgramFiles.h"
+#include "app/Welcome.h"
+#include "editors/CreateNewList.h"
+#include "platform/FormRegistry.h"
+#include "support/FakeDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/ShellSupport.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Hangman1;
+using namespace ShellSupport;
+
+// The first-run Welcome dialog and the About box.
+class WelcomeTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Store;
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+
+    // Shows the dialog modal as the first activation does, running `choose` on it once it is up.
+    void ShowWelcome(std::function<void(Welcome&)> choose)
+    {
+        ModalDriver<Welcome> driver(std::move(choose));
+        Form<Welcome>().ShowModal();
+        QVERIFY(driver.Ran());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Store.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+    }
+
+    void init()
+    {
+        Work = std::make_unique<QTemporaryDir>();
+        Fake = std::make_unique<ScopedFakeDialogs>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
+        QVERIFY((*Fake)->Exhausted());
+        FormRegistry::DestroyAll();
+        Fake.reset();
+        ResetSharedState();
+        QFile::remove(SampleListPath());
+        Work.reset();
+    }
+
+    void welcomeOffersThreeChoices()
+    {
+        Welcome& welcome = Form<Welcome>();
+        QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome to Lumo Hangman"));
+        QCOMPARE(welcome.Label1->text(), QStringLiteral("Welcome to Lumo Hangman. Before starting, you "
+                                                        "must open a word list. Select an option below."));
+        QCOMPARE(welcome.Option1->text(), QStringLiteral("Open the sample word list, WORDS.DAT"));
+        QCOMPARE(welcome.Option2->text(), QStringLiteral("Select a word list to open"));
+        QCOMPARE(welcome.Option3->text(), QStringLiteral("Create a new word list"));
+        QCOMPARE(welcome.Command1->text(), QStringLiteral("OK"));
+        QVERIFY(welcome.Option1->isChecked());
+        welcome.Option3->setChecked(true);
+        QVERIFY(!welcome.Option1->isChecked()); // one group
+        QVERIFY(!(welcome.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    }
+
+    // The sample list is "words.dat" in lower case beside the program, whatever the caption says.
+    void theSampleListIsOpenedFromTheProgramsFolder()
+    {
+        WriteFileBytes(SampleListPath(), TwoWords());
+        ShowWelcome([](Welcome& welcome) { QTest::mouseClick(welcome.Command1, Qt::LeftButton); });
+        QCOMPARE(WordListPath, QCoreApplication::applicationDirPath() + QStringLiteral("/words.dat"));
+        QCOMPARE(RecordCount, qint16(2));
+        QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
+        QVERIFY(LoadedForm<Welcome>() && !LoadedForm<Welcome>()->isVisible()); // hidden, kept
+    }
+
+    void aChosenListIsOpened()
+    {
+        const QString list = WriteList(Work->path(), QStringLiteral("MINE.DAT"), TwoWords());
+        (*Fake)->ExpectOpenFile(list);
+        ShowWelcome([](Welcome& welcome) {
+            welcome.Option2->setChecked(true);
+            QTest::mouseClick(welcome.Command1, Qt::LeftButton);
+        });
+        const FileDialogRequest request = (*Fake)->Calls.back().Request;
+        QCOMPARE(request.Filter, QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        QCOMPARE(request.FilterIndex, 1);
+        QVERIFY(request.CancelError);
+        QCOMPARE(WordListPath, list);
+        QCOMPARE(RecordCount, qint16(2));
+        QVERIFY(!LoadedForm<Welcome>()->isVisible());
+    }
+
+    void aCancelledChoiceIsReportedAndTheDialogStays()
+    {
+        (*Fake)->ExpectOpenFile(QString());
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QCOMPARE(text, QStringLiteral("Welcome - Cancel was selected."));
+        });
+        bool stayed = false;
+        ShowWelcome([&](Welcome& welcome) {
+            welcome.Option2->setChecked(true);
+            QTest::mouseClick(welcome.Command1, Qt::LeftButton);
+            stayed = welcome.isVisible() && welcome.Option2->isChecked() && WordListPath.isEmpty();
+            welcome.close();
+        });
+        QVERIFY(stayed);
+        QVERIFY(WordListPath.isEmpty());
+    }
+
+    // Closing the new-list dialog without a list still hides Welcome.
+    void aNewListIsMadeInTheNewListDialogShownModal()
+    {
+        bool modal = false;
+        ModalDriver<CreateNewList> closeNewList([&](CreateNewList& dialog) {
+            modal = dialog.IsModalShowing();
+            dialog.close();
+        });
+        ShowWelcome([](Welcome& welcome) {
+            welcome.Option3->setChecked(true);
+            QTest::mouseClick(welcome.Command1, Qt::LeftButton);
+        });
+        QVERIFY(closeNewList.Ran());
+        QVERIFY(modal);
+        QVERIFY(!LoadedForm<Welcome>()->isVisible());
+        QVERIFY(WordListPath.isEmpty());
+    }
+
+    void theCloseBoxOpensNoList()
+    {
+        ShowWelcome([](Welcome& welcome) { welcome.close(); });
+        QTRY_VERIFY(!LoadedForm<Welcome>()); // a closed window is destroyed
+        QVERIFY(WordListPath.isEmpty());
+    }
+
+    void aboutShowsVersionCopyrightAndMakers()
+    {
+        AboutForm& about = Form<AboutForm>();
+        QVERIFY(about.windowTitle().trimmed().isEmpty());
+        QCOMPARE(about.ProductName->text(), QStringLiteral("Lumo Hangman"));
+        QVERIFY(about.ProductName->font().bold());
+        QCOMPARE(about.VersionLabel->text(), QStringLiteral("Version %1.%2.%3 for %4 %5-bit")
+                                                 .arg(LUMO_VERSION_MAJOR)
+                                                 .arg(LUMO_VERSION_MINOR)
+                                                 .arg(LUMO_VERSION_PATCH)
+                                                 .arg(BuildPlatform())
+                                                 .arg(QT_POINTER_SIZE * 8));
+#if defined(Q_OS_LINUX)
+        QCOMPARE(BuildPlatform(), QStringLiteral("Linux"));
+#endif
+        QVERIFY(about.CopyrightLabel->text().contains(QChar(169)));
+        const QList<int> lefts{24, 24, 24, 22, 23};
+        const QList<int> tops{120, 136, 152, 174, 196};
+        for (int i = 0; i < 5; ++i) {
+            QLabel* line = about.MakerLabels[size_t(i)];
+            QVERIFY(!line->text().isEmpty());
+            QCOMPARE(line->pos(), QPoint(lefts[i], tops[i]));
+            QCOMPARE(line->size(), line->sizeHint());
+        }
+        QVERIFY(about.MakerLabels[3]->text().contains(QLatin1String(".example")));
+        QVERIFY(about.MakerLabels[4]->text().contains(QLatin1Char('@')));
+        QVERIFY(!about.Image1->pixmap().isNull());
+    }
+
+    void versionTextHasThreeNumbers_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("this version") << 2 << 0 << 0 << "Linux" << 64 << "Version 2.0.0 for Linux 64-bit";
+        QTest::newRow("no leading zeros") << 10 << 4 << 12 << "FreeBSD" << 32
+                                          << "Version 10.4.12 for FreeBSD 32-bit";
+    }
+    void versionTextHasThreeNumbers()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, platform);
+        QFETCH(int, bits);
+        QTEST(VersionText(major, minor, revision, platform, bits), "text");
+    }
+};
+
+QTEST_MAIN(WelcomeTest)
+#include "tst_welcome.moc"
