@@ -131,6 +131,7 @@ void Hangman::BuildBoard()
     SSPanel7 = new Panel3D(SSPanel5);
     SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
     SSPanel7->setGeometry(TwipsRect(60, 60, 8895, 375));
+    SSPanel7->SetBevel(Panel3D::Bevel::Inset); // the status field
     DatabaseLabel = new QLabel(SSPanel7);
     DatabaseLabel->setObjectName(QStringLiteral("DatabaseLabel"));
     DatabaseLabel->setGeometry(TwipsRect(120, 60, 8715, 255));

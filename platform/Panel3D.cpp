@@ -7,22 +7,32 @@ Panel3D::Panel3D(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
+void Panel3D::SetBevel(Bevel bevel)
+{
+    Outer = bevel;
+    update();
+}
+
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect r = rect();
-    painter.fillRect(r, QColor(192, 192, 192));
-    // Outer bevel: light at top and left, dark at bottom and right; then a sunken inner line.
+    const int w = width();
+    const int h = height();
+    painter.fillRect(rect(), QColor(192, 192, 192));
+    // Light from the top left: the lit edges are white, the shaded ones dark grey with a softer
+    // grey inside them. Edges are filled one pixel wide so that they stay whole at any scale.
     const QColor light(255, 255, 255);
     const QColor shadow(128, 128, 128);
     const QColor dark(64, 64, 64);
-    painter.setPen(light);
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(dark);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.setPen(shadow);
-    painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    const bool raised = Outer == Bevel::Raised;
+    const QColor lit = raised ? light : shadow;
+    const QColor shaded = raised ? dark : light;
+    painter.fillRect(0, 0, w - 1, 1, lit);
+    painter.fillRect(0, 0, 1, h - 1, lit);
+    painter.fillRect(0, h - 1, w, 1, shaded);
+    painter.fillRect(w - 1, 0, 1, h, shaded);
+    if (raised) {
+        painter.fillRect(1, h - 2, w - 2, 1, shadow);
+        painter.fillRect(w - 2, 1, 1, h - 2, shadow);
+    }
 }
