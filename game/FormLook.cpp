@@ -59,6 +59,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption,
 void FitText(QLabel* label, QFont font)
 {
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const int designAscent = QFontMetrics(font).ascent();
     while (font.pointSizeF() > 8) {
         const QRect needed = QFontMetrics(font).boundingRect(label->rect(), flags, label->text());
         if (needed.width() <= label->width() && needed.height() <= label->height())
@@ -66,6 +67,9 @@ void FitText(QLabel* label, QFont font)
         font.setPointSizeF(font.pointSizeF() - 0.75);
     }
     label->setFont(font);
+    // A single line made smaller keeps its baseline, level with the caption beside it.
+    const int drop = label->wordWrap() ? 0 : designAscent - QFontMetrics(font).ascent();
+    label->setContentsMargins(0, drop, 0, 0);
 }
 
 void MakeFixedDialog(QWidget* window, QSize clientSize)

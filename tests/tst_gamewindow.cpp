@@ -128,6 +128,40 @@ private slots:
         QCOMPARE(Form<Sorry>().size(), QSize(Twips(5595), Twips(4125)));
     }
 
+    void longestWordAndDefinitionFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Congrats") << "Congrats";
+        QTest::newRow("Sorry") << "Sorry";
+    }
+    void longestWordAndDefinitionFitTheirBoxes()
+    {
+        QFETCH(QString, form);
+        // Eleven of the widest letter, and 120 characters of long words.
+        const QString word(11, QLatin1Char('W'));
+        const QString definition = QStringLiteral(
+            "Extraordinarily magnificent improvisations characterise twentieth-century "
+            "Mississippi riverboat orchestras' performances");
+        QCOMPARE(definition.size(), 120);
+        const auto fits = [](QLabel* label) {
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect box = label->contentsRect();
+            const QFontMetrics metrics(label->font());
+            return box.contains(metrics.boundingRect(box, int(label->alignment()) | wrap, label->text()));
+        };
+        QWidget* dialog = FormNamed(form);
+        auto* wordLabel = dialog->findChild<QLabel*>(QStringLiteral("WordLabel"));
+        auto* definitionLabel = dialog->findChild<QLabel*>(QStringLiteral("DefinitionLabel"));
+        wordLabel->setText(word);
+        definitionLabel->setText(definition);
+        if (form == QLatin1String("Congrats"))
+            Form<Congrats>().FitTexts();
+        else
+            Form<Sorry>().FitTexts();
+        QVERIFY(fits(wordLabel));
+        QVERIFY(fits(definitionLabel));
+    }
+
     void tilesCoverTheClientArea_data()
     {
         QTest::addColumn<bool>("inactive");
