@@ -147,7 +147,8 @@ private slots:
             const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
             const QRect box = label->contentsRect();
             const QFontMetrics metrics(label->font());
-            return box.contains(metrics.boundingRect(box, int(label->alignment()) | wrap, label->text()));
+            return box.contains(
+                metrics.boundingRect(box, int(label->alignment()) | wrap, label->text()));
         };
         QWidget* dialog = FormNamed(form);
         auto* wordLabel = dialog->findChild<QLabel*>(QStringLiteral("WordLabel"));
