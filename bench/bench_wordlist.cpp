@@ -94,6 +94,23 @@ void ReadAndSortWords(benchmark::State& state)
 }
 BENCHMARK(ReadAndSortWords)->Unit(benchmark::kMillisecond);
 
+// Compaction proper: rename to the backup and copy the live records back.
+void CompactFile(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/COMPACTFILE.DAT");
+    const QByteArray bytes = ListBytes(true);
+    int listFile = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordFile::CloseAll();
+        WriteFile(path, bytes);
+        state.ResumeTiming();
+        Hangman1::CompactList(path, listFile, QStringLiteral("DATABASE.BAK"), QStringLiteral("bench"));
+    }
+}
+BENCHMARK(CompactFile)->Unit(benchmark::kMillisecond);
+
+// The whole of closing the editor: compaction, then reopening the list and refilling the editor.
 void Compact(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/COMPACT.DAT");

@@ -17,13 +17,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <functional>
 #include <vector>
 
 namespace Hangman1 {
 namespace {
 
-const QString BackupName = QStringLiteral("DATABASE.BAK");
-const QString SaveDatabaseWhere = QStringLiteral("Hangman1 - SaveDatabase");
 
 quint32 MarkedTick = 0;
 
@@ -36,24 +35,22 @@ auto Reporter(const QString& where)
 bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
 // Copies the live records of the backup into the freshly created list, in their order.
-void CopyLiveRecords(int backupFile)
+void CopyLiveRecords(int backupFile, const QString& backupName, int listFile,
+                     const std::function<void(const RunError&)>& report)
 {
     qint64 records = 0;
-    TryStep([&] { records = WholeRecords(RecordFile::FileLength(BackupName)); },
-            Reporter(SaveDatabaseWhere));
+    TryStep([&] { records = WholeRecords(RecordFile::FileLength(backupName)); }, report);
     for (qint64 i = 1; i <= records; ++i) {
         QByteArray bytes;
         // An unreadable record is skipped, never copied twice.
-        if (!TryStep([&] { bytes = RecordFile::GetRecord(backupFile, int(i)); },
-                     Reporter(SaveDatabaseWhere)))
+        if (!TryStep([&] { bytes = RecordFile::GetRecord(backupFile, int(i)); }, report))
             continue;
         if (WordRecord::BytesDeleted(bytes))
             continue;
         // Byte for byte as read; a short trailing record is written at its full width.
         const QByteArray out =
             bytes.size() == WordRecord::Size ? bytes : WordRecord::FromBytes(bytes).ToBytes();
-        TryStep([&] { RecordFile::PutNext(WordListFile, out); },
-                Reporter(SaveDatabaseWhere));
+        TryStep([&] { RecordFile::PutNext(listFile, out); }, report);
     }
 }
 
@@ -116,45 +113,45 @@ void CloseWordList(const QString& path, int handle)
         RecordFile::Close(handle);
 }
 
-void SaveDatabase()
+void CompactList(const QString& path, int& listFile, const QString& backupName, const QString& where)
 {
-    if (WordListPath.isEmpty())
-        return;
-    const auto report = Reporter(SaveDatabaseWhere);
+    const auto report = Reporter(where);
     TryStep([] { RecordFile::CloseAll(); }, report);
 
-    KillFile(BackupName);
-    if (Exists(BackupName)) {
-        // The old backup could not be deleted (KillFile has said why), so the list cannot be
-        // renamed to it: leave the list as it is and open it again.
-        OpenWordList();
-        return;
-    }
+    KillFile(backupName);
+    if (Exists(backupName))
+        return; // the old backup could not be deleted (KillFile has said why): leave the list be
 
-    const bool renamed = TryStep([] { RecordFile::Rename(WordListPath, BackupName); }, report);
-
-    const bool created = TryStep([] {
+    const bool renamed = TryStep([&] { RecordFile::Rename(path, backupName); }, report);
+    const bool created = TryStep([&] {
         const int file = RecordFile::FreeFile();
-        WordListFile = file;
-        RecordFile::OpenRandom(file, WordListPath, RecordLength);
+        listFile = file;
+        RecordFile::OpenRandom(file, path, RecordLength);
     }, report);
     if (renamed && !created) {
         // The list's records now lie only in the backup: give them their name back.
-        TryStep([] { RecordFile::Rename(BackupName, WordListPath); }, report);
-        OpenWordList();
+        TryStep([&] { RecordFile::Rename(backupName, path); }, report);
         return;
     }
 
     int backupFile = 0;
     const bool backupOpen = TryStep([&] {
         backupFile = RecordFile::FreeFile();
-        RecordFile::OpenRandom(backupFile, BackupName, RecordLength);
+        RecordFile::OpenRandom(backupFile, backupName, RecordLength);
     }, report);
     if (backupOpen && created)
-        CopyLiveRecords(backupFile);
+        CopyLiveRecords(backupFile, backupName, listFile, report);
 
     TryStep([&] { RecordFile::Close(backupFile); }, report);
-    TryStep([] { RecordFile::Close(WordListFile); }, report);
+    TryStep([&] { RecordFile::Close(listFile); }, report);
+}
+
+void SaveDatabase()
+{
+    if (WordListPath.isEmpty())
+        return;
+    CompactList(WordListPath, WordListFile, QStringLiteral("DATABASE.BAK"),
+                QStringLiteral("Hangman1 - SaveDatabase"));
     OpenWordList();
 }
 

@@ -40,6 +40,11 @@ void OpenWordList();
 void CloseWordList(const QString& path, int handle);
 // Removes the tombstones of the current list through "DATABASE.BAK" and reopens it.
 void SaveDatabase();
+// The compaction itself, for the current list and a transfer's destination alike: closes every
+// file, renames the list at `path` to `backupName` in the current directory and writes its live
+// records back into a new file of the list's name, reporting failures under `where`. The list is
+// left closed; `listFile` is the number it was written through.
+void CompactList(const QString& path, int& listFile, const QString& backupName, const QString& where);
 // Deletes a file quietly: an empty path does nothing, a missing file is no error.
 void KillFile(const QString& path);
 // The program's one error report.
