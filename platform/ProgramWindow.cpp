@@ -68,13 +68,22 @@ void ProgramWindow::SetKeyPreview(bool on)
 
 bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // After its preview a key goes on up to the window, and the preview may have moved the focus
+    // meanwhile (a guess that ends a game): it must not be previewed a second time.
+    if (event == Previewed && event->type() == QEvent::KeyPress)
+        return false;
+    Previewed = nullptr;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         // A key travels from the focus widget up to its window; preview it once, at the first.
         QWidget* focus = QApplication::focusWidget();
         QWidget* first = focus && focus->window() == this ? focus : this;
-        if (widget == first && widget->window() == this && isEnabled())
+        if (widget == first && widget->window() == this && isEnabled()) {
+            QPointer<ProgramWindow> self(this);
             FormKeyPress(static_cast<QKeyEvent*>(event));
+            if (self)
+                Previewed = event;
+        }
     }
     return false;
 }

@@ -61,5 +61,6 @@ private:
     QPointer<ProgramWindow> PreviousActive;
     bool InActivate = false;
     bool Preview = false;
+    const QEvent* Previewed = nullptr; // the key event being delivered after its preview
     QEventLoop* ModalLoop = nullptr;
 };

@@ -337,9 +337,8 @@ private slots:
         QTest::keyClick(Game().HintButton, 'n');
         QVERIFY(closer.Seen.Shown);
         QTRY_COMPARE(Game().CurrentWord, QStringLiteral("dog"));
-        // The key travels on from the hint button, which the new game has hidden, to the window,
-        // and the key preview takes it for a second key.
-        QEXPECT_FAIL("", "key preview sees a key again when a guess moves the focus", Abort);
+        // The key travels on from the hint button, which the new game has hidden, to the window:
+        // the key preview must not take it for a second key.
         QCOMPARE(int(MissCount), 0);
         QVERIFY(Game().Label1[KeyOf(u'N')]->isEnabled());
     }
