@@ -29,7 +29,7 @@ constexpr std::array<MakerLine, 5> Makers{{
     {"7 Lantern Lane", 360, 2040},
     {"Brightwater BW1 2LH", 360, 2280},
     {"https://lumo-hangman.example", 330, 2610},
-    {"hello@lumo-hangman.example", 345, 2940},
+    {"support@lumo-hangman.example", 345, 2940},
 }};
 
 } // namespace

@@ -7,17 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,7 +86,6 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Lumo Hangman Help"));
     setWindowIcon(FormLook::ProgramIcon());
-    resize(560, 520);
 
     ContentsButton = new QPushButton(QStringLiteral("&Contents"));
     IndexButton = new QPushButton(QStringLiteral("&Index"));
@@ -155,9 +158,25 @@ void HelpViewer::Run(const QString& helpFile, int command, int context)
     } else {
         ShowTopic(QStringLiteral("contents"));
     }
+    if (!Placed) {
+        PlaceOnScreen();
+        Placed = true;
+    }
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::PlaceOnScreen()
+{
+    // Beside the program's windows, which open at the left, and whole on small screens.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size(std::min(560, area.width() - 40), std::min(500, area.height() - 80));
+    resize(size);
+    move(std::max(area.left(), area.right() - size.width() - 20), area.top() + 30);
 }
 
 bool HelpViewer::LoadFile(const QString& path)

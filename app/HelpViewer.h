@@ -62,11 +62,13 @@ private:
     void Visit(const QString& page);
     void FollowLink(const QUrl& url);
     void SelectKeywordStartingWith(const QString& text);
+    void PlaceOnScreen();
 
     HelpFile Loaded;
     QString FilePath;
     QString Current;
     QStringList History; // pages visited before the current one
+    bool Placed = false;
 };
 
 // Where a help file named without a folder is found: the program's folder, the current folder,

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 CreateNewList::CreateNewList()
 {
     setObjectName(QStringLiteral("CreateNewList"));
@@ -21,6 +23,9 @@ CreateNewList::CreateNewList()
     const auto option = [this](int index, const QString& caption, QRect geometry) {
         auto* button = new QRadioButton(caption, this);
         button->setObjectName(QStringLiteral("CreateOption_%1").arg(index));
+        // The caption may measure a little wider in the substituted font than the design's box:
+        // the box grows to its text, which still ends left of the buttons.
+        geometry.setWidth(std::max(geometry.width(), button->sizeHint().width()));
         button->setGeometry(geometry);
         CreateOption[size_t(index)] = button;
     };
