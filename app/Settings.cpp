@@ -5,8 +5,8 @@
 
 namespace {
 
-// The application name doubles as QSettings' organization so that the file is "Hangman.conf"
-// directly in the configuration folder, as the store has always been named.
+// "Hangman" given as QSettings' organization and no application name: the file is then
+// "Hangman.conf" directly in the configuration folder, whatever the program calls itself.
 QSettings Store()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Hangman"));
