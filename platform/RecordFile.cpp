@@ -192,7 +192,14 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
         throw RunError::FromErrno(errno, path);
     struct stat info {};
     ::fstat(fd, &info);
-    Files[fileNumber] = OpenFile{fd, recordLength, readOnly, path, info.st_dev, info.st_ino, 1, {}, 0};
+    OpenFile& file = Files[fileNumber];
+    file = OpenFile{};
+    file.Fd = fd;
+    file.RecordLength = recordLength;
+    file.ReadOnly = readOnly;
+    file.Path = path;
+    file.Device = info.st_dev;
+    file.Inode = info.st_ino;
 }
 
 bool IsOpen(int fileNumber)

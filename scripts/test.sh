@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh xvfb xauth openbox xdotool
+scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON >/dev/null
 cmake --build build-tests -j"$(nproc)"
 cd build-tests
