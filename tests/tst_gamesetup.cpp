@@ -66,8 +66,7 @@ private slots:
     void cleanup()
     {
         SetRndOverride({});
-        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
-        QVERIFY((*Fake)->Exhausted());
+        VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         FormRegistry::DestroyAll();
         ResetSharedState();

@@ -69,9 +69,7 @@ private slots:
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         FormRegistry::DestroyAll();
-        QVERIFY2((*Fake)->Unexpected.isEmpty(),
-                 qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
-        QVERIFY((*Fake)->Exhausted());
+        VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         ResetSharedState();
     }

@@ -119,8 +119,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
-        QVERIFY((*Fake)->Exhausted());
+        VERIFY_DIALOG_SCRIPT(**Fake);
         FormRegistry::DestroyAll();
         Fake.reset();
         ResetSharedState();

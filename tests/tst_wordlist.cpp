@@ -77,8 +77,7 @@ private slots:
     void cleanup()
     {
         FaultyFiles::Disarm();
-        QVERIFY2((*Fake)->Unexpected.isEmpty(), qPrintable((*Fake)->Unexpected.join(QLatin1Char(';'))));
-        QVERIFY((*Fake)->Exhausted());
+        VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         FormRegistry::DestroyAll();
         ResetSharedState();
