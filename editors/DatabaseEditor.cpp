@@ -1,5 +1,6 @@
 #include "editors/DatabaseEditor.h"
 
+#include "game/FormLook.h"
 #include "platform/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Steps.h"
@@ -14,22 +15,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace FormLook;
+
 namespace {
 
-const QColor Grey(192, 192, 192);
+QFont SansSerif(bool bold = false) { return FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
 
-QFont SansSerif(bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
+// Light grey behind labels and, while browsing, inside the text boxes.
 void SetBackground(QWidget* widget, const QColor& colour)
 {
+    SetBackColour(widget, colour);
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::Base, colour);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
@@ -50,6 +46,7 @@ DatabaseEditor::DatabaseEditor()
 {
     setObjectName(QStringLiteral("DatabaseEditor"));
     setWindowTitle(QStringLiteral("Word List Editor"));
+    setWindowIcon(ProgramIcon());
     setFont(SansSerif(true));
     SetBackground(this, Grey);
 
