@@ -390,6 +390,21 @@ private slots:
         } catch (const RunError& error) {
             QCOMPARE(error.Number, 53);
         }
+        // Gathered sequential writes are on disk before any number reads or measures the file.
+        const int writer = RecordFile::FreeFile();
+        RecordFile::OpenRandom(writer, ListPath(), 133);
+        const int reader = RecordFile::FreeFile();
+        RecordFile::OpenRandom(reader, ListPath(), 133);
+        QCOMPARE(RecordFile::GetRecord(reader, 1), Bee); // read ahead before the writes
+        RecordFile::PutNext(writer, Ant);
+        RecordFile::PutNext(writer, Ant);
+        RecordFile::PutNext(writer, Ant);
+        QCOMPARE(RecordFile::GetRecord(reader, 3), Ant);
+        QCOMPARE(RecordFile::GetRecord(reader, 1), Ant);
+        RecordFile::PutNext(writer, Cat);
+        QCOMPARE(RecordFile::FileLength(ListPath()), qint64(4 * 133));
+        RecordFile::CloseAll();
+        WriteFileBytes(ListPath(), Bee + Cat);
         RecordFile::Rename(ListPath(), ListPath(QStringLiteral("B.DAT")));
         QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("B.DAT"))), Bee + Cat);
     }
