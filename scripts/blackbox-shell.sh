@@ -35,10 +35,10 @@ mkdir -p "$HOME"
 program_pid=$!
 pids+=($program_pid)
 
+title=$(timeout 10 xdotool search --sync --onlyvisible --name '^Title$' | head -n1) ||
+    fail "the title window is not shown"
 sleep 1.5
 shot 1-title-reveal
-title=$(xdotool search --onlyvisible --name '^Title$' | head -n1 || true)
-[ -n "$title" ] || fail "the title window is not shown"
 
 welcome=$(timeout 15 xdotool search --sync --onlyvisible --name '^Welcome to Lumo Hangman$' | head -n1) ||
     fail "no Welcome dialog on a first run"
