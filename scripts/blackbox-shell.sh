@@ -57,8 +57,13 @@ sleep 0.5
 shot 3-first-game
 
 # Game > Exit: open the menu, go up to its last item, press it.
+windows() { xdotool search --onlyvisible --classname 'lumo-hangman' 2>/dev/null | wc -l; }
+before=$(windows)
 xdotool mousemove --window "$game" 27 9 click 1
-sleep 0.5
+# The menu is a window of its own: wait for it, a loaded machine may take a while.
+for _ in $(seq 50); do [ "$(windows)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(windows)" -gt "$before" ] || fail "the Game menu did not open"
+sleep 0.2
 shot 4-game-menu
 xdotool key Up Return
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
