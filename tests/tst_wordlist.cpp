@@ -409,6 +409,23 @@ private slots:
         QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("B.DAT"))), Bee + Cat);
     }
 
+    void aListThatMayOnlyBeReadOpensForReading()
+    {
+        WriteFileBytes(ListPath(), Cat + Ant);
+        FaultyFiles::FailOpen("/lists/LIST.DAT", EACCES); // refused for writing only
+        WordListPath = ListPath();
+        OpenWordList();
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QCOMPARE(Items().size(), 2);
+        try {
+            RecordFile::PutRecord(WordListFile, 1, Bee);
+            QFAIL("wrote to a list opened for reading");
+        } catch (const RunError& error) {
+            QCOMPARE(error.Number, 75);
+        }
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
+    }
+
     void findInSortedListHalvesIgnoringCase_data()
     {
         QTest::addColumn<QString>("text");
