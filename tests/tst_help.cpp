@@ -82,7 +82,7 @@ std::set<QString> Reachable(const HelpFile& help)
 class HelpTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Store;
+    ShellSupport::TestSettingsStore Store;
     std::unique_ptr<QTemporaryDir> Work;
     std::unique_ptr<ScopedFakeDialogs> Fake;
     QString StartFolder;
@@ -90,8 +90,7 @@ class HelpTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Store.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+        QVERIFY(Store.IsValid());
         ShippedHelpPath = QFINDTESTDATA("../assets/help/HANGMAN.HLP");
         QVERIFY(!ShippedHelp().isEmpty());
         StartFolder = QDir::currentPath();
@@ -99,7 +98,7 @@ private slots:
 
     void init()
     {
-        QFile::remove(SettingsFile(Store.path()));
+        Store.Clear();
         Work = std::make_unique<QTemporaryDir>();
         Fake = std::make_unique<ScopedFakeDialogs>();
     }

@@ -28,7 +28,7 @@ const QString Prompt = QStringLiteral(
 class HintsTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Store;
+    ShellSupport::TestSettingsStore Store;
     std::unique_ptr<QTemporaryDir> Work;
     std::unique_ptr<ScopedFakeDialogs> Fake;
 
@@ -54,13 +54,12 @@ class HintsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Store.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+        QVERIFY(Store.IsValid());
     }
 
     void init()
     {
-        QFile::remove(SettingsFile(Store.path()));
+        Store.Clear();
         Work = std::make_unique<QTemporaryDir>();
         Fake = std::make_unique<ScopedFakeDialogs>();
     }

@@ -84,7 +84,7 @@ QAction* MenuItem(Hangman& game, const QString& name)
 class ShellTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Store;
+    ShellSupport::TestSettingsStore Store;
     std::unique_ptr<QTemporaryDir> Work;
     std::unique_ptr<ScopedFakeDialogs> Fake;
     int Activations = 0;
@@ -105,13 +105,12 @@ class ShellTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Store.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+        QVERIFY(Store.IsValid());
     }
 
     void init()
     {
-        QFile::remove(SettingsFile(Store.path()));
+        Store.Clear();
         Work = std::make_unique<QTemporaryDir>();
         Fake = std::make_unique<ScopedFakeDialogs>();
         Activations = 0;
@@ -423,7 +422,7 @@ private slots:
         QVERIFY(other.isVisible());
         QVERIFY(!RecordFile::IsOpen(file));
         QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), ListPath());
-        QFile conf(SettingsFile(Store.path()));
+        QFile conf(Store.File());
         QVERIFY(conf.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(conf.readAll());
         QVERIFY2(text.contains(QLatin1String("ShowHints=False")), qPrintable(text));

@@ -62,7 +62,7 @@ QString ExpectedColumns(int width, int surfaceWidth, int stripeWidth, int stripe
 class TitleTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Store;
+    ShellSupport::TestSettingsStore Store;
     std::unique_ptr<QTemporaryDir> Work;
     std::unique_ptr<ScopedFakeDialogs> Fake;
     std::unique_ptr<ScopedFakeClock> Clock;
@@ -70,13 +70,12 @@ class TitleTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Store.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+        QVERIFY(Store.IsValid());
     }
 
     void init()
     {
-        QFile::remove(SettingsFile(Store.path()));
+        Store.Clear();
         Work = std::make_unique<QTemporaryDir>();
         Fake = std::make_unique<ScopedFakeDialogs>();
         Clock = std::make_unique<ScopedFakeClock>();

@@ -26,7 +26,7 @@ using namespace ShellSupport;
 class WelcomeTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir Store;
+    ShellSupport::TestSettingsStore Store;
     std::unique_ptr<QTemporaryDir> Work;
     std::unique_ptr<ScopedFakeDialogs> Fake;
 
@@ -41,8 +41,7 @@ class WelcomeTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(Store.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Store.path());
+        QVERIFY(Store.IsValid());
     }
 
     void init()

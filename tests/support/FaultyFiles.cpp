@@ -88,29 +88,22 @@ void FaultyFiles::Disarm() { Armed() = Faults{}; }
 
 extern "C" {
 
-int open(const char* path, int flags, ...)
-{
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
+// open and open64 alike: the mode is there only when a file may be created.
+#define FAULTY_OPEN(name)                                                                          \
+    int name(const char* path, int flags, ...)                                                     \
+    {                                                                                              \
+        mode_t mode = 0;                                                                           \
+        if (flags & O_CREAT) {                                                                     \
+            va_list args;                                                                          \
+            va_start(args, flags);                                                                 \
+            mode = va_arg(args, mode_t);                                                           \
+            va_end(args);                                                                          \
+        }                                                                                          \
+        return OpenWith(#name, path, flags, mode);                                                 \
     }
-    return OpenWith("open", path, flags, mode);
-}
 
-int open64(const char* path, int flags, ...)
-{
-    mode_t mode = 0;
-    if (flags & O_CREAT) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    return OpenWith("open64", path, flags, mode);
-}
+FAULTY_OPEN(open)
+FAULTY_OPEN(open64)
 
 ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
 {

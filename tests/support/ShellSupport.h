@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +17,23 @@ namespace ShellSupport {
 
 // The settings file the program reads and writes once QSettings::setPath points at `folder`.
 inline QString SettingsFile(const QString& folder) { return folder + QStringLiteral("/Hangman.conf"); }
+
+// A settings store of the test program's own, in a temporary folder. Construct it before any
+// QSettings is made (a member of the test object is): QSettings fixes its paths at first use.
+class TestSettingsStore {
+public:
+    TestSettingsStore()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+    }
+    bool IsValid() const { return Folder.isValid(); }
+    QString File() const { return SettingsFile(Folder.path()); }
+    // Forgets every stored value: the next start is a first run.
+    void Clear() const { QFile::remove(File()); }
+
+private:
+    QTemporaryDir Folder;
+};
 
 inline void StoreSetting(const QString& section, const QString& key, const QString& value)
 {
