@@ -151,12 +151,6 @@ qint32 SortedListBox::ItemData(int index) const
     return index >= 0 && index < ListCount() ? Model->Items[index].Data : 0;
 }
 
-void SortedListBox::SetItemData(int index, qint32 data)
-{
-    if (index >= 0 && index < ListCount())
-        Model->Items[index].Data = data;
-}
-
 int SortedListBox::ListIndex() const
 {
     const QModelIndex current = currentIndex();

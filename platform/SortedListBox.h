@@ -27,7 +27,6 @@ public:
     int ListCount() const;
     QString List(int index) const;
     qint32 ItemData(int index) const;
-    void SetItemData(int index, qint32 data);
     // Index of the item added last, -1 when none.
     int NewIndex() const { return LastAdded; }
 

@@ -54,6 +54,15 @@ void CopyLiveRecords(int backupFile, const QString& backupName, int listFile,
     }
 }
 
+
+QString ErrorReportText(const QString& where, const RunError& error)
+{
+    const QChar cr(13);
+    return QStringLiteral("ERROR") + cr + cr + QStringLiteral("Module: ") + where + cr +
+           QStringLiteral("Error Number: ") + QString::number(error.Number) + cr +
+           QStringLiteral("Description: ") + error.Description + cr;
+}
+
 } // namespace
 
 qint64 WholeRecords(qint64 length)
@@ -165,14 +174,6 @@ void KillFile(const QString& path)
         if (error.Number != ErrorNumber::FileNotFound)
             ReportError(QStringLiteral("Hangman1 - KillFile"), error);
     }
-}
-
-QString ErrorReportText(const QString& where, const RunError& error)
-{
-    const QChar cr(13);
-    return QStringLiteral("ERROR") + cr + cr + QStringLiteral("Module: ") + where + cr +
-           QStringLiteral("Error Number: ") + QString::number(error.Number) + cr +
-           QStringLiteral("Description: ") + error.Description + cr;
 }
 
 void ReportError(const QString& where, const RunError& error)

@@ -49,7 +49,6 @@ void CompactList(const QString& path, int& listFile, const QString& backupName, 
 void KillFile(const QString& path);
 // The program's one error report.
 void ReportError(const QString& where, const RunError& error);
-QString ErrorReportText(const QString& where, const RunError& error);
 
 // Pauses: the mark is the tick now; the wait reads the tick until `ms` have passed since it,
 // letting no events run.
