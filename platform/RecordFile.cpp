@@ -180,10 +180,11 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
     FlushAll();
     const QByteArray native = NativePath(path);
     bool readOnly = false;
-    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Non-blocking, so that a FIFO given as a list cannot hang the program; it is refused below.
+    int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         const int writeErrno = errno;
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         readOnly = true;
         if (fd < 0)
             throw RunError::FromErrno(writeErrno, path);
@@ -191,7 +192,11 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
     if (fd < 0)
         throw RunError::FromErrno(errno, path);
     struct stat info {};
-    ::fstat(fd, &info);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // Only a plain file holds records: a device or a FIFO would block or never end.
+        ::close(fd);
+        Fail(ErrorNumber::PathFileAccess);
+    }
     OpenFile& file = Files[fileNumber];
     file = OpenFile{};
     file.Fd = fd;
@@ -328,7 +333,7 @@ void TestOpenForReading(const QString& path)
     if (path.isEmpty())
         Fail(ErrorNumber::BadFileNameOrNumber);
     FlushAll();
-    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw RunError::FromErrno(errno, path);
     ::close(fd);

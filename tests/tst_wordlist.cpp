@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 using namespace Hangman1;
@@ -54,6 +56,16 @@ class WordListTest : public QObject {
         return ListDir + QLatin1Char('/') + name;
     }
     QString Backup() const { return Work->path() + QStringLiteral("/DATABASE.BAK"); }
+    // Files left behind by a compaction, in the list's folder or the current one.
+    QStringList TemporaryFiles() const
+    {
+        QStringList found;
+        for (const QString& folder : {ListDir, Work->path()})
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                if (name.contains(QStringLiteral(".lumo-")))
+                    found << name;
+        return found;
+    }
 
     void OpenList(const QByteArray& bytes)
     {
@@ -112,10 +124,14 @@ private slots:
         QTest::newRow("empty path") << "empty path" << 0 << false << false;
         QTest::newRow("folder given as a list") << "folder" << 0 << false << false;
         QTest::newRow("path in a missing folder") << "missing folder" << 0 << false << false;
+        QTest::newRow("empty file") << "empty" << 0 << true << false;
+        QTest::newRow("one record") << "one" << 1 << true << false;
         QTest::newRow("binary odd length") << "binary" << 8 << true << false;
         QTest::newRow("66 byte tail ignored") << "tail66" << 2 << true << false;
         QTest::newRow("67 byte tail counted") << "tail67" << 3 << true << false;
-        QTest::newRow("unreadable file") << "unreadable" << 2 << false << false;
+        // Whatever its size, a list that cannot be opened has nothing to draw.
+        QTest::newRow("no permission") << "unreadable" << 0 << false << false;
+        QTest::newRow("FIFO") << "fifo" << 0 << false << false;
     }
     void openSurvivesAnyFile()
     {
@@ -139,6 +155,12 @@ private slots:
         } else if (kind == QLatin1String("unreadable")) {
             WriteFileBytes(path, Cat + Ant);
             FaultyFiles::FailOpen("/lists/LIST.DAT", EACCES, 0, 2); // for writing, then reading
+        } else if (kind == QLatin1String("empty")) {
+            WriteFileBytes(path, QByteArray());
+        } else if (kind == QLatin1String("one")) {
+            WriteFileBytes(path, Cat);
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind.startsWith(QLatin1String("tail"))) {
             WriteFileBytes(path, Cat + Ant + QByteArray(kind.mid(4).toInt(), 'z'));
         }
@@ -153,6 +175,12 @@ private slots:
             QVERIFY(Items().contains(QStringLiteral("zzzzzzzzzzz=3")));
         if (!open)
             QVERIFY(Items().isEmpty());
+        // A game on it: too few words are said once, never a box per failed draw.
+        if (count < 2)
+            (*Fake)->ExpectMessageBox([](const QString& text) {
+                QVERIFY(text.startsWith(QStringLiteral("Your word list has less than 2 words.")));
+            });
+        Form<Hangman>().StartNewGame();
     }
 
     void aRecordThatCannotBeReadIsSkipped()
@@ -233,78 +261,131 @@ private slots:
         QVERIFY(!QFileInfo::exists(Backup()));
     }
 
-    void compactionAbandonedWhenTheOldBackupStays()
+    void compactionFailureLeavesTheListAsItWas_data()
     {
-        // A folder of that name cannot be deleted.
-        QDir(Work->path()).mkpath(QStringLiteral("DATABASE.BAK/inside"));
-        (*Fake)->ExpectMessageBox([](const QString& text) {
-            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\rError Number: 75\r"
-                                          "Description: Path/File access error\r"));
-        });
-        OpenList(Cat + Gone1 + Ant);
-        SaveDatabase();
-        QCOMPARE(ReadFileBytes(ListPath()), Cat + Gone1 + Ant);
-        QVERIFY(RecordFile::IsOpen(WordListFile));
-        QCOMPARE(RecordCount, qint16(3));
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("oldBackupKept");
+        QTest::newRow("backup folder not writable") << "link refused" << 70 << true;
+        QTest::newRow("backup folder not writable, no links") << "backup create refused" << 70 << true;
+        QTest::newRow("list folder not writable") << "list create refused" << 70 << true;
+        QTest::newRow("disk full writing the list") << "disk full" << 61 << true;
+        QTest::newRow("disk full copying the backup") << "disk full in backup" << 61 << true;
+        QTest::newRow("record unreadable") << "read" << 57 << true;
+        QTest::newRow("flush to disk fails") << "sync" << 57 << true;
+        QTest::newRow("closing the new list fails") << "close" << 57 << true;
+        QTest::newRow("backup rename refused") << "backup rename" << 70 << true;
+        QTest::newRow("list rename refused") << "list rename" << 74 << false;
+        QTest::newRow("old backup is a folder") << "backup folder" << 75 << true;
     }
-
-    void listThatCannotBeCreatedAgainGetsItsRecordsBack()
+    void compactionFailureLeavesTheListAsItWas()
     {
-        const QByteArray original = Cat + Gone1 + Ant;
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        QFETCH(bool, oldBackupKept);
+        const QByteArray original = Cat + Gone1 + Ant + Gone2 + Bee;
+        const QByteArray oldBackup = Ant + Gone1;
+        if (fault == QLatin1String("backup folder"))
+            QDir(Work->path()).mkpath(QStringLiteral("DATABASE.BAK/inside"));
+        else
+            WriteFileBytes(Backup(), oldBackup);
         OpenList(original);
-        FaultyFiles::FailOpen("/lists/LIST.DAT", ENOSPC);
-        (*Fake)->ExpectMessageBox([](const QString& text) {
-            QVERIFY(text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\rError Number: 61\r")));
-        });
-        SaveDatabase();
-        QCOMPARE(ReadFileBytes(ListPath()), original);
-        QCOMPARE(RecordCount, qint16(3));
-        QVERIFY(RecordFile::IsOpen(WordListFile));
-    }
-
-    void failedRenameLeavesTheListWhole()
-    {
-        // For instance a list on another file system than the current directory.
-        const QByteArray original = Cat + Gone1 + Ant;
-        OpenList(original);
-        FaultyFiles::FailRenames(EXDEV);
-        (*Fake)->ExpectMessageBox([](const QString& text) {
-            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: 74\r"
-                                          "Description: Can't rename with different drive\r"));
-        });
-        SaveDatabase();
-        QCOMPARE(ReadFileBytes(ListPath()), original);
-        QCOMPARE(ReadFileBytes(Backup()), QByteArray());
-        QCOMPARE(RecordCount, qint16(3));
-        QVERIFY(RecordFile::IsOpen(WordListFile));
-    }
-
-    void unreadableOrUnwritableRecordsAreReportedAndSkipped()
-    {
-        OpenList(Cat + Ant + Bee);
-        FaultyFiles::FailReadAt(133 + 10, EIO);
-        (*Fake)->ExpectMessageBox([](const QString& text) {
-            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: 57\r"
-                                          "Description: Device I/O error\r"));
+        if (fault == QLatin1String("link refused")) {
+            FaultyFiles::FailLinks(EACCES);
+        } else if (fault == QLatin1String("backup create refused")) {
+            FaultyFiles::FailLinks(EXDEV);
+            FaultyFiles::FailOpen("/.DATABASE.BAK.lumo-", EACCES);
+        } else if (fault == QLatin1String("list create refused")) {
+            FaultyFiles::FailOpen("/lists/.LIST.DAT.lumo-", EACCES);
+        } else if (fault == QLatin1String("disk full")) {
+            FaultyFiles::FailWrites(ENOSPC);
+        } else if (fault == QLatin1String("disk full in backup")) {
+            FaultyFiles::FailLinks(EXDEV);
+            FaultyFiles::FailWrites(ENOSPC, 1); // the compacted list is written, the copy is not
+        } else if (fault == QLatin1String("read")) {
+            FaultyFiles::FailReadAt(133 * 2 + 10, EIO);
+        } else if (fault == QLatin1String("sync")) {
+            FaultyFiles::FailSyncs(EIO);
+        } else if (fault == QLatin1String("close")) {
+            FaultyFiles::FailCloseOf("/lists/.LIST.DAT.lumo-", EIO);
+        } else if (fault == QLatin1String("backup rename")) {
+            FaultyFiles::FailRenames(EACCES);
+        } else if (fault == QLatin1String("list rename")) {
+            FaultyFiles::FailRenames(EXDEV, 1);
+        }
+        (*Fake)->ExpectMessageBox([number](const QString& text) {
+            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: %1\r"
+                                          "Description: %2\r")
+                               .arg(number)
+                               .arg(ErrorDescription(number)));
         });
         SaveDatabase();
         FaultyFiles::Disarm();
-        QCOMPARE(ReadFileBytes(ListPath()), Cat + Bee); // never the previous record twice
-        QCOMPARE(ReadFileBytes(Backup()), Cat + Ant + Bee);
+        QCOMPARE(ReadFileBytes(ListPath()), original);
+        if (fault != QLatin1String("backup folder"))
+            QCOMPARE(ReadFileBytes(Backup()), oldBackupKept ? oldBackup : original);
+        QCOMPARE(TemporaryFiles(), QStringList());
+        QCOMPARE(RecordCount, qint16(5));
+        QVERIFY(RecordFile::IsOpen(WordListFile));
     }
 
-    void aFullDiskDuringCompactionIsReportedAndTheBackupKeepsAll()
+    void compactionWithoutLinksCopiesTheBackup()
     {
         const QByteArray original = Cat + Gone1 + Ant;
         OpenList(original);
-        FaultyFiles::FailWrites(ENOSPC);
-        (*Fake)->ExpectMessageBox([](const QString& text) {
-            QVERIFY(text.contains(QStringLiteral("Module: Hangman1 - SaveDatabase\rError Number: 61\r")));
-        });
+        FaultyFiles::FailLinks(EXDEV); // the current folder on another file system
         SaveDatabase();
-        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
         QCOMPARE(ReadFileBytes(Backup()), original);
-        QCOMPARE(ReadFileBytes(ListPath()), QByteArray());
+        QCOMPARE(TemporaryFiles(), QStringList());
+    }
+
+    void compactionKeepsPermissionsAndOwner()
+    {
+        const QByteArray original = Cat + Gone1 + Ant;
+        WriteFileBytes(ListPath(), original);
+        QVERIFY(QFile::setPermissions(ListPath(), QFile::ReadOwner | QFile::WriteOwner));
+        // Tests run as root, which may give the list to another user.
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(ListPath()).constData(), 4321, 4321), 0);
+        WordListPath = ListPath();
+        OpenWordList();
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
+        for (const QString& path : {ListPath(), Backup()}) {
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 07777, 0600u);
+            if (root)
+                QCOMPARE(info.st_uid, 4321u);
+        }
+    }
+
+    void compactingTheBackupItselfKeepsEveryWord()
+    {
+        // The natural way to recover: open DATABASE.BAK from the current folder as the list.
+        const QByteArray original = Cat + Gone1 + Ant + Bee;
+        WriteFileBytes(Backup(), original);
+        WordListPath = Backup();
+        OpenWordList();
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(Backup()), Cat + Ant + Bee);
+        QCOMPARE(RecordCount, qint16(3));
+        QCOMPARE(TemporaryFiles(), QStringList());
+    }
+
+    void compactingThroughALinkKeepsTheLink()
+    {
+        const QByteArray original = Cat + Gone1 + Ant;
+        WriteFileBytes(ListPath(QStringLiteral("REAL.DAT")), original);
+        QVERIFY(QFile::link(ListPath(QStringLiteral("REAL.DAT")), ListPath()));
+        WordListPath = ListPath();
+        OpenWordList();
+        SaveDatabase();
+        QVERIFY(QFileInfo(ListPath()).isSymLink());
+        QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("REAL.DAT"))), Cat + Ant);
+        QCOMPARE(ReadFileBytes(Backup()), original);
     }
 
     void killFile_data()

@@ -6,6 +6,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/ListCollation.h"
 #include "platform/RecordFile.h"
+#include "platform/SafeSave.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Steps.h"
 #include "platform/Tick.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <functional>
 #include <vector>
 
 namespace Hangman1 {
@@ -32,26 +32,35 @@ auto Reporter(const QString& where)
 }
 
 
-bool Exists(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
-
-// Copies the live records of the backup into the freshly created list, in their order.
-void CopyLiveRecords(int backupFile, const QString& backupName, int listFile,
-                     const std::function<void(const RunError&)>& report)
+// The live records of an open list, in their order, byte for byte; a short trailing record is
+// written at its full width.
+void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
 {
-    qint64 records = 0;
-    TryStep([&] { records = WholeRecords(RecordFile::FileLength(backupName)); }, report);
+    const qint64 records = WholeRecords(RecordFile::LengthOf(listFile));
     for (qint64 i = 1; i <= records; ++i) {
-        QByteArray bytes;
-        // An unreadable record is skipped, never copied twice.
-        if (!TryStep([&] { bytes = RecordFile::GetRecord(backupFile, int(i)); }, report))
-            continue;
+        const QByteArray bytes = RecordFile::GetRecord(listFile, int(i));
         if (WordRecord::BytesDeleted(bytes))
             continue;
-        // Byte for byte as read; a short trailing record is written at its full width.
-        const QByteArray out =
-            bytes.size() == WordRecord::Size ? bytes : WordRecord::FromBytes(bytes).ToBytes();
-        TryStep([&] { RecordFile::PutNext(listFile, out); }, report);
+        compacted.Append(bytes.size() == WordRecord::Size ? bytes
+                                                          : WordRecord::FromBytes(bytes).ToBytes());
     }
+}
+
+// The compacted list is complete and on disk before anything is renamed; the backup replaces the
+// old one whole; then the list is replaced whole. A kill leaves the list as it was or compacted,
+// and a failure at any point leaves it as it was.
+void CompactSafely(const QString& path, int& listFile, const QString& backupName)
+{
+    const QString list = SafeSave::FollowLink(path);
+    listFile = RecordFile::FreeFile();
+    RecordFile::OpenRandom(listFile, list, RecordLength);
+    SafeSave::Replacement compacted(list);
+    CopyLiveRecords(listFile, compacted);
+    compacted.Sync();
+    // A list opened under the backup's own name is its own previous version until it is replaced.
+    if (!SafeSave::SameFile(list, backupName))
+        SafeSave::KeepCopy(list, backupName);
+    compacted.Commit();
 }
 
 
@@ -92,7 +101,7 @@ void OpenWordList()
 {
     ResetBoard();
     TryStep([] { RecordFile::Close(WordListFile); });
-    TryStep([] {
+    const bool opened = TryStep([] {
         const int file = RecordFile::FreeFile();
         WordListFile = file;
         RecordFile::OpenRandom(file, WordListPath, RecordLength);
@@ -103,8 +112,10 @@ void OpenWordList()
     editor.WordBox->clear();
     editor.DefinitionBox->clear();
 
+    // A list that could not be opened has no records to draw, whatever its size.
     RecordCount = 0;
-    TryStep([] { RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(WordListPath))); });
+    if (opened)
+        TryStep([] { RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(WordListPath))); });
 
     editor.DatabaseBox->Items()->AddItems(ReadLiveItems(WordListFile, RecordCount));
     if (editor.DatabaseBox->Items()->ListCount() > 0)
@@ -126,33 +137,9 @@ void CompactList(const QString& path, int& listFile, const QString& backupName, 
 {
     const auto report = Reporter(where);
     TryStep([] { RecordFile::CloseAll(); }, report);
-
-    KillFile(backupName);
-    if (Exists(backupName))
-        return; // the old backup could not be deleted (KillFile has said why): leave the list be
-
-    const bool renamed = TryStep([&] { RecordFile::Rename(path, backupName); }, report);
-    const bool created = TryStep([&] {
-        const int file = RecordFile::FreeFile();
-        listFile = file;
-        RecordFile::OpenRandom(file, path, RecordLength);
-    }, report);
-    if (renamed && !created) {
-        // The list's records now lie only in the backup: give them their name back.
-        TryStep([&] { RecordFile::Rename(backupName, path); }, report);
-        return;
-    }
-
-    int backupFile = 0;
-    const bool backupOpen = TryStep([&] {
-        backupFile = RecordFile::FreeFile();
-        RecordFile::OpenRandom(backupFile, backupName, RecordLength);
-    }, report);
-    if (backupOpen && created)
-        CopyLiveRecords(backupFile, backupName, listFile, report);
-
-    TryStep([&] { RecordFile::Close(backupFile); }, report);
-    TryStep([&] { RecordFile::Close(listFile); }, report);
+    // One failure stops the compaction, so it is shown once and nothing is half done.
+    TryStep([&] { CompactSafely(path, listFile, backupName); }, report);
+    TryStep([&] { RecordFile::Close(listFile); });
 }
 
 void SaveDatabase()

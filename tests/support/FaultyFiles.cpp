@@ -10,7 +10,7 @@
 namespace {
 
 struct Faults {
-    QByteArray OpenSuffix;
+    QByteArray OpenPart;
     int OpenErr = 0;
     int OpenSkip = 0;
     int OpenTimes = 0;
@@ -19,6 +19,11 @@ struct Faults {
     int WriteErr = 0;
     int WriteAfter = 0;
     int RenameErr = 0;
+    int RenameAfter = 0;
+    int LinkErr = 0;
+    int SyncErr = 0;
+    QByteArray ClosePart;
+    int CloseErr = 0;
 };
 
 Faults& Armed()
@@ -37,9 +42,7 @@ bool OpenShouldFail(const char* path)
     Faults& f = Armed();
     if (f.OpenTimes <= 0 || !path)
         return false;
-    const size_t length = std::strlen(path);
-    const auto suffix = size_t(f.OpenSuffix.size());
-    if (length < suffix || std::memcmp(path + length - suffix, f.OpenSuffix.constData(), suffix) != 0)
+    if (!std::strstr(path, f.OpenPart.constData()))
         return false;
     if (f.OpenSkip > 0) {
         --f.OpenSkip;
@@ -62,9 +65,9 @@ int OpenWith(const char* name, const char* path, int flags, mode_t mode)
 
 } // namespace
 
-void FaultyFiles::FailOpen(const QByteArray& pathSuffix, int err, int skip, int times)
+void FaultyFiles::FailOpen(const QByteArray& pathPart, int err, int skip, int times)
 {
-    Armed().OpenSuffix = pathSuffix;
+    Armed().OpenPart = pathPart;
     Armed().OpenErr = err;
     Armed().OpenSkip = skip;
     Armed().OpenTimes = times;
@@ -82,7 +85,21 @@ void FaultyFiles::FailWrites(int err, int after)
     Armed().WriteAfter = after;
 }
 
-void FaultyFiles::FailRenames(int err) { Armed().RenameErr = err; }
+void FaultyFiles::FailRenames(int err, int after)
+{
+    Armed().RenameErr = err;
+    Armed().RenameAfter = after;
+}
+
+void FaultyFiles::FailLinks(int err) { Armed().LinkErr = err; }
+
+void FaultyFiles::FailSyncs(int err) { Armed().SyncErr = err; }
+
+void FaultyFiles::FailCloseOf(const QByteArray& pathPart, int err)
+{
+    Armed().ClosePart = pathPart;
+    Armed().CloseErr = err;
+}
 
 void FaultyFiles::Disarm() { Armed() = Faults{}; }
 
@@ -142,13 +159,60 @@ ssize_t pwrite64(int fd, const void* buffer, size_t count, off_t offset)
 
 int rename(const char* from, const char* to)
 {
-    if (Armed().RenameErr) {
-        errno = Armed().RenameErr;
-        return -1;
+    Faults& f = Armed();
+    if (f.RenameErr) {
+        if (f.RenameAfter > 0) {
+            --f.RenameAfter;
+        } else {
+            errno = f.RenameErr;
+            return -1;
+        }
     }
     using RenameFn = int (*)(const char*, const char*);
     static RenameFn real = Next<RenameFn>("rename");
     return real(from, to);
+}
+
+int link(const char* from, const char* to)
+{
+    if (Armed().LinkErr) {
+        errno = Armed().LinkErr;
+        return -1;
+    }
+    using LinkFn = int (*)(const char*, const char*);
+    static LinkFn real = Next<LinkFn>("link");
+    return real(from, to);
+}
+
+int fsync(int fd)
+{
+    if (Armed().SyncErr) {
+        errno = Armed().SyncErr;
+        return -1;
+    }
+    using SyncFn = int (*)(int);
+    static SyncFn real = Next<SyncFn>("fsync");
+    return real(fd);
+}
+
+int close(int fd)
+{
+    using CloseFn = int (*)(int);
+    static CloseFn real = Next<CloseFn>("close");
+    const Faults& f = Armed();
+    bool fail = false;
+    if (f.CloseErr) {
+        char target[4096] = {};
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+        fail = length > 0 && std::strstr(target, f.ClosePart.constData());
+    }
+    const int closed = real(fd);
+    if (fail) {
+        errno = f.CloseErr;
+        return -1;
+    }
+    return closed;
 }
 
 } // extern "C"

@@ -4,15 +4,22 @@
 
 // Makes file calls of this process fail on purpose, for the failure paths nothing else can reach
 // (tests run as root, where permissions do not stop anything). Linking a test that uses these
-// replaces open, pread and pwrite for the whole test program; disarmed, they pass straight through.
+// replaces open, pread, pwrite, rename, link, fsync and close for the whole test program; disarmed,
+// they pass straight through.
 namespace FaultyFiles {
-// The next `times` opens of a path ending in `pathSuffix` fail with `err`, after `skip` that pass.
-void FailOpen(const QByteArray& pathSuffix, int err, int skip = 0, int times = 1);
+// The next `times` opens of a path containing `pathPart` fail with `err`, after `skip` that pass.
+void FailOpen(const QByteArray& pathPart, int err, int skip = 0, int times = 1);
 // Reads that cover byte `offset` of any file fail with `err`.
 void FailReadAt(qint64 offset, int err);
 // Writes fail with `err` once `after` writes have passed.
 void FailWrites(int err, int after = 0);
-// Renames fail with `err`.
-void FailRenames(int err);
+// Renames fail with `err` once `after` renames have passed.
+void FailRenames(int err, int after = 0);
+// Hard links fail with `err`.
+void FailLinks(int err);
+// Flushes to disk (fsync) fail with `err`.
+void FailSyncs(int err);
+// Closing a file whose path contains `pathPart` fails with `err` (the file is closed all the same).
+void FailCloseOf(const QByteArray& pathPart, int err);
 void Disarm();
 } // namespace FaultyFiles
