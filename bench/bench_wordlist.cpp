@@ -74,6 +74,28 @@ void OpenAndFill(benchmark::State& state)
 }
 BENCHMARK(OpenAndFill)->Unit(benchmark::kMillisecond);
 
+// Opening the editor on a full list as the user meets it: the list opened and read into the
+// editor's word list, then the window shown, laid out and painted with its first words.
+void OpenEditor(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/EDITOR.DAT");
+    WriteFile(path, ListBytes(false));
+    Hangman1::WordListPath = path;
+    DatabaseEditor& editor = Form<DatabaseEditor>();
+    for (auto _ : state) {
+        Hangman1::OpenWordList();
+        editor.show();
+        QApplication::processEvents();
+        editor.repaint();
+        state.PauseTiming();
+        editor.hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    RecordFile::CloseAll();
+}
+BENCHMARK(OpenEditor)->Unit(benchmark::kMillisecond);
+
 // The yardstick for opening: read the whole file at once and sort its words in list order.
 void ReadAndSortWords(benchmark::State& state)
 {

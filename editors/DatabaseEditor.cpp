@@ -1,6 +1,9 @@
 #include "editors/DatabaseEditor.h"
 
+#include "app/ProgramFiles.h"
 #include "game/FormLook.h"
+#include "platform/DialogService.h"
+#include "platform/ListCollation.h"
 #include "platform/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Steps.h"
@@ -8,20 +11,30 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace FormLook;
+using namespace Hangman1;
 
 namespace {
 
+const QString SearchStringTag = QStringLiteral("SearchString");
+constexpr int DefinitionLimit = WordRecord::DefinitionWidth;
+constexpr int HighestRecord = 32767;
+
 QFont SansSerif(bool bold = false) { return FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
 
-// Light grey behind labels and, while browsing, inside the text boxes.
+// The colour inside a text box (and, for labels, behind them).
 void SetBackground(QWidget* widget, const QColor& colour)
 {
     SetBackColour(widget, colour);
@@ -40,6 +53,51 @@ template <class Control> Control* Place(Control* control, QWidget* parent, const
     return control;
 }
 
+// The tag of the control a widget belongs to (a combo box's edit field and list are its parts).
+QString ControlTag(const QWidget* widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const QVariant tag = widget->property("Tag");
+        if (tag.isValid())
+            return tag.toString();
+    }
+    return {};
+}
+
+// A key that types a character: printable keys, Backspace and Enter. Tab and Escape move the
+// focus or press buttons and are left alone.
+bool IsCharacterKey(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return !key->text().isEmpty();
+    }
+}
+
+// A label for a path: a long one breaks anywhere, not only at spaces, on as many lines as it holds.
+class PathLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRectF(contentsRect()), text(), option);
+    }
+};
+
 } // namespace
 
 DatabaseEditor::DatabaseEditor()
@@ -49,6 +107,7 @@ DatabaseEditor::DatabaseEditor()
     setWindowIcon(ProgramIcon());
     setFont(SansSerif(true));
     SetBackground(this, Grey);
+    move(Twips(1095), Twips(1770));
 
     MenuBar = new QMenuBar(this);
     QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
@@ -64,13 +123,13 @@ DatabaseEditor::DatabaseEditor()
     layout->addWidget(client);
 
     DatabaseBox = Place(new SimpleCombo, client, "DatabaseBox", TwipsRect(240, 120, 1815, 3495));
+    DatabaseBox->setProperty("Tag", SearchStringTag);
     Label3 = Place(new QLabel(QStringLiteral("Word List")), client, "Label3", TwipsRect(2340, 60, 975, 255));
-    Label4 = Place(new QLabel(QStringLiteral(" ")), client, "Label4", TwipsRect(3360, 60, 2895, 795));
-    Label4->setWordWrap(true);
+    Label4 = Place(new PathLabel(QStringLiteral(" ")), client, "Label4", TwipsRect(3360, 60, 2895, 795));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1 = Place(new QLabel(QStringLiteral("Word")), client, "Label1", TwipsRect(2400, 960, 1455, 255));
     WordBox = Place(new QLineEdit, client, "WordBox", TwipsRect(2400, 1200, 1455, 375));
-    WordBox->setMaxLength(11);
+    WordBox->setMaxLength(WordRecord::WordWidth);
     Label2 = Place(new QLabel(QStringLiteral("Definition")), client, "Label2", TwipsRect(2400, 1800, 1575, 255));
     DefinitionBox = Place(new QPlainTextEdit, client, "DefinitionBox", TwipsRect(2400, 2040, 3855, 855));
     AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton", TwipsRect(2400, 3120, 1095, 375));
@@ -78,31 +137,284 @@ DatabaseEditor::DatabaseEditor()
     DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton", TwipsRect(5160, 3120, 1095, 375));
     OKButton = Place(new QPushButton(QStringLiteral("OK")), client, "OKButton", TwipsRect(2400, 3120, 1095, 375));
     CancelButton = Place(new QPushButton(QStringLiteral("Cancel")), client, "CancelButton", TwipsRect(3840, 3120, 1095, 375));
-    OKButton->hide();
-    CancelButton->hide();
     for (QWidget* label : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                           static_cast<QWidget*>(WordBox), static_cast<QWidget*>(DefinitionBox)})
+                           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         SetBackground(label, Grey);
+    LeaveEditMode();
+
+    // Key preview: each control's keys pass the window's filter first.
+    for (QWidget* control : client->findChildren<QWidget*>())
+        control->installEventFilter(this);
 
     connect(DatabaseBox, &SimpleCombo::Click, this, &DatabaseEditor::DatabaseBox_Click);
+    connect(DatabaseBox, &SimpleCombo::Cleared, this, &DatabaseEditor::ListEmptied);
+    connect(AddButton, &QPushButton::clicked, this, &DatabaseEditor::AddButton_Click);
+    connect(EditButton, &QPushButton::clicked, this, &DatabaseEditor::EditButton_Click);
+    connect(DeleteButton, &QPushButton::clicked, this, &DatabaseEditor::DeleteButton_Click);
+    connect(OKButton, &QPushButton::clicked, this, &DatabaseEditor::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &DatabaseEditor::CancelButton_Click);
+    connect(OpenMenu, &QAction::triggered, this, &DatabaseEditor::OpenMenu_Click);
+    connect(ExitMenu, &QAction::triggered, this, &DatabaseEditor::ExitMenu_Click);
+    connect(HelpMenu, &QAction::triggered, this, &DatabaseEditor::HelpMenu_Click);
+    connect(DefinitionBox->document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { KeepDefinitionWithinLimit(position, added); });
 }
 
-void DatabaseEditor::DatabaseBox_Click()
+bool DatabaseEditor::EditPending() const { return !OKButton->isHidden(); }
+
+void DatabaseEditor::ClearWordBoxes()
 {
-    WordRecord buffer;
-    buffer.SetWord(QString());
-    TryStep([&] {
-        const int record = DatabaseBox->Items()->ItemData(DatabaseBox->Items()->ListIndex());
-        buffer = WordRecord::FromBytes(RecordFile::GetRecord(Hangman1::WordListFile, record));
-    });
-    if (OKButton->isVisible())
-        return;
-    RecordToBoxes(buffer);
+    WordBox->clear();
+    DefinitionBox->clear();
+}
+
+void DatabaseEditor::DisableButtons()
+{
+    for (QPushButton* button : {AddButton, EditButton, DeleteButton})
+        button->setEnabled(false);
+}
+
+void DatabaseEditor::EnableButtons()
+{
+    for (QPushButton* button : {AddButton, EditButton, DeleteButton})
+        button->setEnabled(true);
+}
+
+void DatabaseEditor::EnterEditMode()
+{
+    for (QPushButton* button : {AddButton, EditButton, DeleteButton})
+        button->hide();
+    OKButton->show();
+    CancelButton->show();
+    DatabaseBox->setEnabled(false);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    for (QWidget* box : {static_cast<QWidget*>(WordBox), static_cast<QWidget*>(DefinitionBox)})
+        SetBackground(box, window);
+    WordBox->setReadOnly(false);
+    DefinitionBox->setReadOnly(false);
+}
+
+void DatabaseEditor::LeaveEditMode()
+{
+    for (QPushButton* button : {AddButton, EditButton, DeleteButton})
+        button->show();
+    OKButton->hide();
+    CancelButton->hide();
+    DatabaseBox->setEnabled(true);
+    for (QWidget* box : {static_cast<QWidget*>(WordBox), static_cast<QWidget*>(DefinitionBox)})
+        SetBackground(box, Grey);
+    // Keys are filtered while browsing; pasting and dropping must not change the boxes either.
+    WordBox->setReadOnly(true);
+    DefinitionBox->setReadOnly(true);
+}
+
+void DatabaseEditor::BoxesToRecord(WordRecord& record) const
+{
+    record.SetWord(WordBox->text());
+    record.SetDefinition(DefinitionBox->toPlainText());
 }
 
 void DatabaseEditor::RecordToBoxes(const WordRecord& record)
 {
     WordBox->setText(record.TrimmedWord());
     DefinitionBox->setPlainText(record.TrimmedDefinition());
+}
+
+void DatabaseEditor::AddWordItem(qint32 recordNumber)
+{
+    DatabaseBox->Items()->AddItem(WordBox->text(), recordNumber);
+}
+
+void DatabaseEditor::DatabaseBox_Click()
+{
+    WordRecord buffer;
+    TryStep([&] {
+        const int record = DatabaseBox->Items()->ItemData(DatabaseBox->Items()->ListIndex());
+        buffer = WordRecord::FromBytes(RecordFile::GetRecord(WordListFile, record));
+    });
+    if (EditPending())
+        return;
+    RecordToBoxes(buffer);
+}
+
+void DatabaseEditor::AddButton_Click()
+{
+    FindInSortedList(DatabaseBox->Text(), DatabaseBox->Items());
+    ClearWordBoxes();
+    if (DatabaseBox->Items()->ListIndex() < 0)
+        WordBox->setText(DatabaseBox->Text());
+    EnterEditMode();
+    Editing = 0;
+    WordBox->setFocus();
+}
+
+void DatabaseEditor::EditButton_Click()
+{
+    FindInSortedList(DatabaseBox->Text(), DatabaseBox->Items());
+    const int selected = DatabaseBox->Items()->ListIndex();
+    if (selected < 0) {
+        Dialogs().Beep();
+        return;
+    }
+    EnterEditMode();
+    Editing = -1;
+    EditRecordNumber = qint16(DatabaseBox->Items()->ItemData(selected));
+}
+
+void DatabaseEditor::OKButton_Click()
+{
+    if (!TrimSpaces(WordBox->text()).isEmpty()) {
+        if (Editing == -1) {
+            DatabaseBox->Items()->RemoveItem(DatabaseBox->Items()->ListIndex());
+            StoreWord(EditRecordNumber);
+        } else {
+            int append = 0;
+            TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(WordListFile)); });
+            if (append > HighestRecord) {
+                // Record numbers end at 32,767: a word put past them would be lost at the next
+                // opening. Nothing is written, and the word stays in the boxes.
+                Dialogs().Beep();
+                return;
+            }
+            StoreWord(append);
+        }
+    }
+    LeaveEditMode();
+}
+
+void DatabaseEditor::StoreWord(qint32 recordNumber)
+{
+    AddWordItem(recordNumber);
+    WordRecord buffer;
+    BoxesToRecord(buffer);
+    TryStep([&] { RecordFile::PutRecord(WordListFile, recordNumber, buffer.ToBytes()); });
+    DatabaseBox->Items()->SetListIndex(DatabaseBox->Items()->NewIndex());
+}
+
+void DatabaseEditor::CancelButton_Click()
+{
+    LeaveEditMode();
+    if (Editing == -1)
+        DatabaseBox_Click();
+    else
+        ClearWordBoxes();
+}
+
+void DatabaseEditor::DeleteButton_Click()
+{
+    SortedListBox* items = DatabaseBox->Items();
+    FindInSortedList(DatabaseBox->Text(), items);
+    const int selected = items->ListIndex();
+    if (selected < 0) {
+        Dialogs().Beep();
+        return;
+    }
+    const qint32 record = items->ItemData(selected);
+    WordRecord buffer;
+    BoxesToRecord(buffer);
+    buffer.Deleted = WordRecord::DeletedFlag;
+    TryStep([&] { RecordFile::PutRecord(WordListFile, record, buffer.ToBytes()); });
+    items->RemoveItem(selected);
+    const int next = selected == 0 ? 0 : selected - 1;
+    if (next < items->ListCount())
+        items->SetListIndex(next);
+}
+
+// Whoever opens or replaces the list empties it first. The record numbers of a pending change
+// may now name other records (compaction renumbers them), so the change is dropped rather than
+// written over a stranger.
+void DatabaseEditor::ListEmptied()
+{
+    if (!EditPending())
+        return;
+    LeaveEditMode();
+    Editing = 0;
+    ClearWordBoxes();
+}
+
+void DatabaseEditor::FormActivate()
+{
+    if (!WordListPath.isEmpty()) {
+        EnableButtons();
+    } else {
+        DatabaseBox->Clear();
+        DisableButtons();
+        ClearWordBoxes();
+    }
+    DatabaseBox->SetText(QString());
+    Label4->setText(WordListPath);
+}
+
+void DatabaseEditor::OpenMenu_Click()
+{
+    TryStep([] { CloseWordList(WordListPath, WordListFile); });
+    WordListPath.clear();
+    ResetBoard();
+    QString chosen;
+    try {
+        chosen = Dialogs().OpenFile({QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1,
+                                     QString(), true});
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::CancelSelected) {
+            DatabaseBox->Clear();
+            DisableButtons();
+            ClearWordBoxes();
+            Label4->setText(WordListPath);
+            return;
+        }
+    }
+    WordListPath = chosen;
+    if (!WordListPath.isEmpty())
+        EnableButtons();
+    else
+        DisableButtons();
+    OpenWordList();
+}
+
+void DatabaseEditor::ExitMenu_Click()
+{
+    SaveDatabase();
+    HideForm();
+}
+
+void DatabaseEditor::HelpMenu_Click()
+{
+    Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 4);
+}
+
+void DatabaseEditor::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!isVisible())
+        return; // closing a hidden window is no use of its close box
+    SaveDatabase();
+    if (EditPending()) {
+        LeaveEditMode();
+        Editing = 0;
+    }
+    // Hidden, not destroyed: a fresh window would not hold the open list's words.
+}
+
+bool DatabaseEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        IsCharacterKey(static_cast<QKeyEvent*>(event)) &&
+        ControlTag(static_cast<QWidget*>(watched)) != SearchStringTag && !EditPending()) {
+        Dialogs().Beep();
+        return true;
+    }
+    return ProgramWindow::eventFilter(watched, event);
+}
+
+void DatabaseEditor::KeepDefinitionWithinLimit(int position, int added)
+{
+    const int excess = DefinitionBox->document()->characterCount() - 1 - DefinitionLimit;
+    if (excess <= 0 || added <= 0)
+        return;
+    // What did not fit of what came in is dropped, as a length limit refuses it.
+    QTextCursor cursor(DefinitionBox->document());
+    const int end = position + added;
+    cursor.setPosition(std::max(position, end - excess));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }

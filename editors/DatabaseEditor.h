@@ -11,7 +11,13 @@ class QAction;
 class SimpleCombo;
 struct WordRecord;
 
-// The word list editor: browse, find, add, change and delete the words of the open list.
+// The word list editor: browse, find, add, change and delete the words of the open list. Every
+// change goes straight into the list file through Hangman1::WordListFile; closing the editor
+// compacts the list.
+//
+// The controls exist whether or not the window is shown: OpenWordList refills DatabaseBox,
+// WordBox, DefinitionBox and Label4 whenever a list is opened. Modes: browse, adding and editing;
+// OKButton is shown exactly while adding or editing, and Editing tells which.
 class DatabaseEditor : public ProgramWindow {
     Q_OBJECT
 
@@ -23,7 +29,7 @@ public:
     QAction* ExitMenu = nullptr;
     QAction* HelpMenu = nullptr;
 
-    SimpleCombo* DatabaseBox = nullptr;
+    SimpleCombo* DatabaseBox = nullptr; // tag "SearchString": the one control that takes keys while browsing
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label1 = nullptr;
@@ -36,7 +42,46 @@ public:
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
 
+    // -1 while a listed word is being changed, 0 while a new one is being added.
+    qint16 Editing = 0;
+    // The record of the word being changed, taken when editing begins.
+    qint16 EditRecordNumber = 0;
+
+    void ClearWordBoxes();
+    void DisableButtons();
+    void EnableButtons();
+    void EnterEditMode();
+    void LeaveEditMode();
+    // The boxes' texts as typed, each cut or filled to its field; the deleted flag is left alone.
+    void BoxesToRecord(WordRecord& record) const;
+    void RecordToBoxes(const WordRecord& record);
+    // Adds WordBox's text, as typed, to the list with `recordNumber` as its item data.
+    void AddWordItem(qint32 recordNumber);
+
     // Selection handling: shows the selected word's record unless a word is being added or edited.
     void DatabaseBox_Click();
-    void RecordToBoxes(const WordRecord& record);
+    void AddButton_Click();
+    void EditButton_Click();
+    void OKButton_Click();
+    void CancelButton_Click();
+    void DeleteButton_Click();
+    void OpenMenu_Click();
+    void ExitMenu_Click();
+    void HelpMenu_Click();
+
+protected:
+    void FormActivate() override;
+    // The close box compacts the list; the window is kept (its controls always hold the open
+    // list) and starts again in browse mode.
+    void closeEvent(QCloseEvent* event) override;
+    // The key filter of the window's controls.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Adding or editing: the OK button is shown (whether or not the window is).
+    bool EditPending() const;
+    // Writes the boxes as record `recordNumber`, replacing its item.
+    void StoreWord(qint32 recordNumber);
+    void ListEmptied();
+    void KeepDefinitionWithinLimit(int position, int added);
 };

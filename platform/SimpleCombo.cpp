@@ -1,5 +1,8 @@
 #include "platform/SimpleCombo.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 SimpleCombo::SimpleCombo(QWidget* parent)
     : QWidget(parent), Field(new QLineEdit(this)), ListBox(new SortedListBox(this))
 {
@@ -7,12 +10,41 @@ SimpleCombo::SimpleCombo(QWidget* parent)
         Field->setText(ListBox->List(ListBox->ListIndex()));
         emit Click();
     });
+    // Only the user's typing: texts set from code leave the list alone.
+    connect(Field, &QLineEdit::textEdited, ListBox, &SortedListBox::FollowTypedText);
+    Field->installEventFilter(this);
+    setFocusProxy(Field);
+}
+
+void SimpleCombo::SetListIndex(int index)
+{
+    ListBox->SetListIndex(index);
+    if (index < 0 || index >= ListBox->ListCount())
+        Field->clear();
 }
 
 void SimpleCombo::Clear()
 {
     ListBox->Clear();
     Field->clear();
+    emit Cleared();
+}
+
+bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Field && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(ListBox, event);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SimpleCombo::resizeEvent(QResizeEvent* event)

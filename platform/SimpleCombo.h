@@ -5,8 +5,14 @@
 #include <QLineEdit>
 #include <QWidget>
 
-// The simple-style combo box: an edit field above a sorted list that is always open.
-// Choosing an item puts its text into the edit field and runs the click handling.
+// The simple-style combo box: an edit field (the search field) above a sorted list that is
+// always open.
+//
+// Choosing an item, by the user or by code through Items()->SetListIndex(), puts its text into
+// the search field and runs the click handling (Click). Typing into the search field follows the
+// list's typing rule (SortedListBox::FollowTypedText): an equal item becomes selected, any other
+// text leaves none selected, and the click handling never runs. The arrow and page keys in the
+// search field move through the list as if it had the focus.
 class SimpleCombo : public QWidget {
     Q_OBJECT
 
@@ -18,14 +24,20 @@ public:
 
     QString Text() const { return Field->text(); }
     void SetText(const QString& text) { Field->setText(text); }
-    // Empties the items and the edit field.
+    // Selects item `index` as SortedListBox::SetListIndex does; an index out of range also
+    // empties the search field.
+    void SetListIndex(int index);
+    // Empties the items and the edit field, and says so (Cleared).
     void Clear();
 
 signals:
     void Click();
+    // The items were emptied from code: whatever the window remembered of them is gone.
+    void Cleared();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* Field;

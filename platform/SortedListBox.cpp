@@ -71,9 +71,17 @@ SortedListBox::SortedListBox(QWidget* parent) : QListView(parent), Model(new Lis
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
+                TypedRow = -1;
                 if (!Quiet && current.isValid())
                     emit Click();
             });
+    // Clicking the item that typing selected changes no row, yet it is the user's choice.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() != TypedRow)
+            return;
+        TypedRow = -1;
+        emit Click();
+    });
 }
 
 int SortedListBox::InsertPosition(const QString& text) const
@@ -86,8 +94,19 @@ int SortedListBox::InsertPosition(const QString& text) const
     return int(at - items.begin());
 }
 
+int SortedListBox::FirstNotBefore(const QString& text) const
+{
+    const auto& items = Model->Items;
+    const auto at = std::lower_bound(items.begin(), items.end(), text,
+                                     [](const ListItem& item, const QString& t) {
+                                         return CompareListText(item.Text, t) < 0;
+                                     });
+    return int(at - items.begin());
+}
+
 void SortedListBox::AddItem(const QString& text, qint32 data)
 {
+    TypedRow = -1;
     const int row = InsertPosition(text);
     Quiet = true;
     Model->Insert(row, {text, data});
@@ -116,6 +135,7 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
     sorted.reserve(items.size());
     for (int index : order)
         sorted.push_back(std::move(items[index]));
+    TypedRow = -1;
     Quiet = true;
     Model->Append(std::move(sorted));
     Quiet = false;
@@ -124,6 +144,7 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
 
 void SortedListBox::RemoveItem(int index)
 {
+    TypedRow = -1;
     if (index < 0 || index >= ListCount())
         return;
     Quiet = true;
@@ -133,6 +154,7 @@ void SortedListBox::RemoveItem(int index)
 
 void SortedListBox::Clear()
 {
+    TypedRow = -1;
     Quiet = true;
     Model->Clear();
     Quiet = false;
@@ -165,6 +187,7 @@ void SortedListBox::Select(int index)
 
 void SortedListBox::SetListIndex(int index)
 {
+    TypedRow = -1;
     Quiet = true;
     if (index < 0 || index >= ListCount()) {
         selectionModel()->clearCurrentIndex();
@@ -176,6 +199,24 @@ void SortedListBox::SetListIndex(int index)
     Quiet = false;
     scrollTo(Model->index(index));
     emit Click();
+}
+
+int SortedListBox::FollowTypedText(const QString& text)
+{
+    const int nearest = FirstNotBefore(text);
+    const bool equal = nearest < ListCount() && CompareListText(List(nearest), text) == 0;
+    Quiet = true;
+    if (equal) {
+        Select(nearest);
+    } else {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    }
+    Quiet = false;
+    TypedRow = equal ? nearest : -1;
+    if (ListCount() > 0)
+        scrollTo(Model->index(std::min(nearest, ListCount() - 1)));
+    return equal ? nearest : -1;
 }
 
 QRect SortedListBox::ItemRect(int index) const { return visualRect(Model->index(index)); }

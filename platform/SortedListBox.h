@@ -32,7 +32,17 @@ public:
 
     // The selected item, -1 when none.
     int ListIndex() const;
+    // Selects item `index` and scrolls it into view, running the click handling; an index out of
+    // range leaves no item selected, without it.
     void SetListIndex(int index);
+
+    // The typing rule of a search field above this list, for every window that has one: the
+    // first item equal to `text` (ignoring case and spaces at both ends, as the list sorts)
+    // becomes the selected item and is scrolled into view; any other text leaves no item
+    // selected and scrolls the nearest item (the first that sorts after the text, else the last)
+    // into view. The click handling never runs, so the window shows the typed text undisturbed;
+    // a later click on the item so selected does run it. Returns the selected index or -1.
+    int FollowTypedText(const QString& text);
     // Where item `index` is drawn, in viewport coordinates.
     QRect ItemRect(int index) const;
 
@@ -41,9 +51,11 @@ signals:
 
 private:
     int InsertPosition(const QString& text) const;
+    int FirstNotBefore(const QString& text) const;
     void Select(int index);
 
     ListItemModel* Model;
     int LastAdded = -1;
     bool Quiet = false; // selection changes made by Clear/RemoveItem run no click handling
+    int TypedRow = -1;  // selected by typing, so a click on it still owes the click handling
 };
