@@ -15,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,7 +118,7 @@ void ReadAndSortWords(benchmark::State& state)
 }
 BENCHMARK(ReadAndSortWords)->Unit(benchmark::kMillisecond);
 
-// Compaction proper: rename to the backup and copy the live records back.
+// Compaction proper: the live records into a new list, the backup kept, both put in place safely.
 void CompactFile(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/COMPACTFILE.DAT");
@@ -152,17 +154,38 @@ void Compact(benchmark::State& state)
 }
 BENCHMARK(Compact)->Unit(benchmark::kMillisecond);
 
-// The yardstick for compaction: the same file copied by cp.
-void CopyWithCp(benchmark::State& state)
+void SyncPath(const QString& path, int flags)
 {
-    const QString path = Work().path() + QStringLiteral("/CP.DAT");
-    WriteFile(path, ListBytes(true));
-    const QByteArray command = QStringLiteral("cp '%1' '%1.copy'").arg(path).toLocal8Bit();
-    for (auto _ : state)
-        if (std::system(command.constData()) != 0)
-            state.SkipWithError("cp failed");
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    ::fsync(fd);
+    ::close(fd);
 }
-BENCHMARK(CopyWithCp)->Unit(benchmark::kMillisecond);
+
+// The yardstick for compaction: the same file copied in this process, with the flushes to disk a
+// safe compaction makes (the copy, the source, the list's folder and the backup's folder).
+void CopyAndSync(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/COPY.DAT");
+    const QByteArray bytes = ListBytes(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteFile(path, bytes);
+        state.ResumeTiming();
+        QFile source(path);
+        source.open(QIODevice::ReadOnly);
+        const QByteArray content = source.readAll();
+        const int copy = ::open(QFile::encodeName(path + QStringLiteral(".copy")).constData(),
+                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (::write(copy, content.constData(), size_t(content.size())) != content.size())
+            state.SkipWithError("copy failed");
+        ::fsync(copy);
+        ::close(copy);
+        SyncPath(path, O_RDONLY);
+        SyncPath(Work().path(), O_RDONLY | O_DIRECTORY);
+        SyncPath(Work().path(), O_RDONLY | O_DIRECTORY);
+    }
+}
+BENCHMARK(CopyAndSync)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

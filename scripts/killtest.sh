@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Kills the program's compaction at random moments and runs two programs compacting at once, then
+# checks that no word was lost. Usage: scripts/killtest.sh [trials] [records]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+trials=${1:-100}
+records=${2:-32767}
+scripts/deps.sh
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON >/dev/null
+cmake --build build-tests -j"$(nproc)" --target compact_driver >/dev/null
+driver=build-tests/tests/compact_driver
+status=0
+"$driver" kills "$trials" "$records" || status=1
+"$driver" pairs "$trials" "$records" || status=1
+exit "$status"
