@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -14,6 +15,27 @@ QSettings Store()
 
 constexpr qint64 Saturated = 1'000'000'000'000'000;
 
+// The text after "key=" in the section's last line for the key, without the blanks around it.
+std::optional<QString> RawValue(const QString& fileName, const QString& section, const QString& key)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    std::optional<QString> found;
+    bool inSection = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inSection = line == u'[' + section + u']';
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inSection && equals > 0 && line.left(equals).trimmed() == key)
+            found = line.mid(equals + 1).trimmed();
+    }
+    return found;
+}
+
 } // namespace
 
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue)
@@ -21,7 +43,13 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
     QSettings store = Store();
     store.beginGroup(section);
     const QVariant value = store.value(key);
-    return value.isValid() ? value.toString() : defaultValue;
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted comma, as in a hand-edited path, makes QSettings read a list: the value is
+    // taken whole from its line instead.
+    if (value.typeId() == QMetaType::QStringList)
+        return RawValue(store.fileName(), section, key).value_or(value.toStringList().join(u','));
+    return value.toString();
 }
 
 void SaveSetting(const QString& section, const QString& key, const QString& value)

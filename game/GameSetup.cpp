@@ -16,6 +16,18 @@
 
 using namespace Hangman1;
 
+namespace {
+
+// The capital only where the list's code page has it: "µ" has none there (its capital is Greek),
+// so it stays as stored, as the result dialog shows it.
+QChar UpperInCodePage(QChar c)
+{
+    const QChar upper = c.toUpper();
+    return upper == c || ToCp1252(QString(upper)) == "?" ? c : upper;
+}
+
+} // namespace
+
 void Hangman::StartNewGame()
 {
     if (RecordCount < 2) {
@@ -38,7 +50,7 @@ void Hangman::StartNewGame()
     LoadNextGameWord();
     WordLength = qint16(std::min<qsizetype>(CurrentWord.size(), Letter.size()));
     for (int i = 0; i < WordLength; ++i) {
-        WordLetters[i] = CurrentWord[i].toUpper();
+        WordLetters[i] = UpperInCodePage(CurrentWord[i]);
         Letter[i]->show();
         const char16_t code = WordLetters[i].unicode();
         if (code >= u'A' && code <= u'Z')

@@ -78,12 +78,22 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("revealed");
-        QTest::newRow("ice cream") << "ice cream" << "___._____.." << 1;
-        QTest::newRow("x-ray") << "x-ray" << "_-___......" << 1;
-        QTest::newRow("café") << "café" << "___É......." << 1;
-        QTest::newRow("1997") << "1997" << "1997......." << 4;
-        QTest::newRow("eleven letters") << "abracadabra" << "___________" << 0;
-        QTest::newRow("stored with leading blanks") << "  owl" << "___........" << 0;
+        QTest::addColumn<QString>("letters"); // WordLetters: upper case within Windows-1252
+        QTest::newRow("ice cream") << "ice cream" << "___._____.." << 1 << "ICE CREAM";
+        QTest::newRow("x-ray") << "x-ray" << "_-___......" << 1 << "X-RAY";
+        QTest::newRow("café") << "café" << "___É......." << 1 << "CAFÉ";
+        QTest::newRow("1997") << "1997" << "1997......." << 4 << "1997";
+        QTest::newRow("eleven letters") << "abracadabra" << "___________" << 0 << "ABRACADABRA";
+        QTest::newRow("stored with leading blanks") << "  owl" << "___........" << 0 << "OWL";
+        QTest::newRow("ÿ has its capital in the code page")
+            << "ÿes" << "Ÿ__........" << 1 << "ŸES";
+        QTest::newRow("š has its capital in the code page")
+            << "šiš" << "Š_Š........" << 2 << "ŠIŠ";
+        QTest::newRow("µ keeps its form: its capital is Greek")
+            << "µm" << "µ_........." << 1 << "µM";
+        QTest::newRow("ƒ keeps its form: no capital in the code page")
+            << "ƒx" << "ƒ_........." << 1 << "ƒX";
+        QTest::newRow("ß keeps its form") << "straße" << "____ß_....." << 1 << "STRAßE";
     }
     void wordIsLaidOutWithNonLettersShown()
     {
@@ -100,7 +110,8 @@ private slots:
         QCOMPARE(Slots(), layout);
         QCOMPARE(int(RevealedCount), revealed);
         QCOMPARE(int(MissCount), 0);
-        QCOMPARE(WordLetters[0], word.trimmed().at(0).toUpper());
+        QFETCH(QString, letters);
+        QCOMPARE(QString(WordLetters.data(), WordLength), letters);
         for (LetterKey* key : Game().Label1)
             QVERIFY(key->isEnabled());
     }

@@ -14,7 +14,9 @@
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -253,6 +255,32 @@ private slots:
         QTEST(int(HintThreshold), "threshold");
         QTEST(game.EnableKeyboardMenu->isChecked(), "keyboardOn");
         QTEST(game.KeyPreview(), "keyboardOn");
+    }
+
+    void aHandEditedPathWithACommaIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("comma") << "ANIMALS,2.DAT";
+        QTest::newRow("comma and blank") << "pets, farm/ANIMALS.DAT";
+        QTest::newRow("two commas") << "a,b,c.DAT";
+    }
+    void aHandEditedPathWithACommaIsReadWhole()
+    {
+        QFETCH(QString, name);
+        const QString list = Work->filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(list).path()));
+        WriteFileBytes(list, TwoWords());
+        // Written as a person would, without the quotes QSettings itself puts around a comma.
+        WriteFileBytes(Store.File(), "[Files]\nWords=" + list.toUtf8() + "\n");
+        Hangman& game = LoadGame(&Activations);
+        QCOMPARE(WordListPath, list);
+        game.ShowModeless();
+        QTRY_COMPARE(Activations, 1);
+        QVERIFY(!ModalDriver<Welcome>::Find());
+        QCOMPARE(RecordCount, qint16(2));
+        // Saved back quoted, and read back the same.
+        game.SaveSettings();
+        QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), list);
     }
 
     void typedLettersAreGuessesOnlyWithTheKeyboardOn()
