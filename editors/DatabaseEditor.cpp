@@ -106,10 +106,18 @@ DatabaseEditor::DatabaseEditor()
     setWindowTitle(QStringLiteral("Word List Editor"));
     setWindowIcon(ProgramIcon());
     setFont(SansSerif(true));
-    SetBackground(this, Grey);
+    // Grey behind the controls; the list and the boxes keep the system's own background.
+    SetBackColour(this, Grey);
+    setAutoFillBackground(true);
     move(Twips(1095), Twips(1770));
 
     MenuBar = new QMenuBar(this);
+    // Menus in the system's font, not the window's bold one.
+    QFont menuFont = QApplication::font(MenuBar);
+    menuFont.setFamilies(menuFont.families());
+    menuFont.setPointSizeF(menuFont.pointSizeF());
+    menuFont.setBold(false);
+    MenuBar->setFont(menuFont);
     QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
     OpenMenu = fileMenu->addAction(QStringLiteral("Open"));
     ExitMenu = fileMenu->addAction(QStringLiteral("Exit"));
@@ -132,6 +140,7 @@ DatabaseEditor::DatabaseEditor()
     WordBox->setMaxLength(WordRecord::WordWidth);
     Label2 = Place(new QLabel(QStringLiteral("Definition")), client, "Label2", TwipsRect(2400, 1800, 1575, 255));
     DefinitionBox = Place(new QPlainTextEdit, client, "DefinitionBox", TwipsRect(2400, 2040, 3855, 855));
+    DefinitionBox->setTabChangesFocus(true);
     AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton", TwipsRect(2400, 3120, 1095, 375));
     EditButton = Place(new QPushButton(QStringLiteral("Edit")), client, "EditButton", TwipsRect(3840, 3120, 1095, 375));
     DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton", TwipsRect(5160, 3120, 1095, 375));
@@ -206,6 +215,8 @@ void DatabaseEditor::LeaveEditMode()
     // Keys are filtered while browsing; pasting and dropping must not change the boxes either.
     WordBox->setReadOnly(true);
     DefinitionBox->setReadOnly(true);
+    // Browsing is typing into the search field, ready for the next word.
+    DatabaseBox->setFocus();
 }
 
 void DatabaseEditor::BoxesToRecord(WordRecord& record) const

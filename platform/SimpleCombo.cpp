@@ -7,7 +7,9 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     : QWidget(parent), Field(new QLineEdit(this)), ListBox(new SortedListBox(this))
 {
     connect(ListBox, &SortedListBox::Click, this, [this] {
+        // Selected, as a combo box leaves it, so that typing starts a new search.
         Field->setText(ListBox->List(ListBox->ListIndex()));
+        Field->selectAll();
         emit Click();
     });
     // Only the user's typing: texts set from code leave the list alone.

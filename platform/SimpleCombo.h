@@ -9,7 +9,7 @@
 // always open.
 //
 // Choosing an item, by the user or by code through Items()->SetListIndex(), puts its text into
-// the search field and runs the click handling (Click). Typing into the search field follows the
+// the search field, selected, and runs the click handling (Click). Typing into the search field follows the
 // list's typing rule (SortedListBox::FollowTypedText): an equal item becomes selected, any other
 // text leaves none selected, and the click handling never runs. The arrow and page keys in the
 // search field move through the list as if it had the focus.
