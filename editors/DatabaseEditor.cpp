@@ -217,6 +217,7 @@ void DatabaseEditor::LeaveEditMode()
     DefinitionBox->setReadOnly(true);
     // Browsing is typing into the search field, ready for the next word.
     DatabaseBox->setFocus();
+    DatabaseBox->Edit()->selectAll();
 }
 
 void DatabaseEditor::BoxesToRecord(WordRecord& record) const
