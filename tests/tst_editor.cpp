@@ -248,6 +248,8 @@ private slots:
             << "  bee" << "  bee" << "" << "  bee";
         QTest::newRow("12-letter search text cut to 11")
             << "encyclopedia" << "encyclopedi" << "" << "encyclopedi";
+        QTest::newRow("12 letters typed: 11 taken")
+            << "" << "" << "encyclopedia" << "encyclopedi";
     }
     void addAppendsAfterTheLastRecord()
     {
