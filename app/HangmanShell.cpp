@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/Welcome.h"
 #include "editors/CreateNewList.h"
+#include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/LetterKey.h"
 #include "platform/DialogService.h"
@@ -183,8 +184,8 @@ void Hangman::EditDatabaseMenu_Click()
 
 void Hangman::TransferToDatabaseMenu_Click()
 {
-    // The transfer window arrives later; until then the command only clears the board.
     ResetBoard();
+    Form<CustomWordListEditor>().ShowModeless();
 }
 
 void Hangman::HowToPlayMenu_Click()

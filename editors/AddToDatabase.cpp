@@ -1,0 +1,111 @@
+#include "editors/AddToDatabase.h"
+
+#include "editors/CustomWordListEditor.h"
+#include "game/FormLook.h"
+#include "platform/FormRegistry.h"
+#include "platform/ListCollation.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "platform/Steps.h"
+#include "platform/Twips.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/WordRecord.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+using namespace Hangman1;
+
+namespace {
+
+QFont SansSerif(bool bold = false) { return FormLook::FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
+template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
+{
+    control->setParent(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    control->setFont(SansSerif());
+    return control;
+}
+
+// Appends `record` to the open list `file` and lists its word, all 11 characters, in `list`;
+// the item goes in before the record is written, and is then selected.
+void AppendTo(int file, SortedListBox* list, const WordRecord& record)
+{
+    const auto report = [](const RunError& error) {
+        ReportError(QStringLiteral("AddToDatabase - Command1_Click"), error);
+    };
+    int append = 0;
+    TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(file)); }, report);
+    list->AddItem(record.Word, append);
+    const int added = list->NewIndex();
+    TryStep([&] { RecordFile::PutRecord(file, append, record.ToBytes()); }, report);
+    list->SetListIndex(added);
+}
+
+} // namespace
+
+AddToDatabase::AddToDatabase()
+{
+    setObjectName(QStringLiteral("AddToDatabase"));
+    setWindowTitle(QStringLiteral("Word Not Found"));
+    FormLook::MakeFixedDialog(this, QSize(Twips(5865), Twips(2730)));
+    setFont(SansSerif(true));
+    FormLook::SetBackColour(this, FormLook::Grey);
+    setAutoFillBackground(true);
+    move(Twips(1095), Twips(1485));
+
+    Label2 = Place(new QLabel(QStringLiteral("Word:")), this, "Label2", TwipsRect(120, 720, 735, 255));
+    WordBox = Place(new QLineEdit, this, "WordBox", TwipsRect(120, 960, 1335, 375));
+    WordBox->setMaxLength(WordRecord::WordWidth);
+    AddCheckBox[0] = Place(new QCheckBox(QStringLiteral("Add to source word list")), this,
+                           "AddCheckBox_0", TwipsRect(2160, 1080, 2655, 195));
+    AddCheckBox[1] = Place(new QCheckBox(QStringLiteral("Add to destination word list")), this,
+                           "AddCheckBox_1", TwipsRect(2160, 1380, 2355, 195));
+    for (QCheckBox* box : AddCheckBox) {
+        // The caption may measure a little wider in the substituted font than the design's box.
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        box->setChecked(true);
+    }
+    Label3 = Place(new QLabel(QStringLiteral("Definition:")), this, "Label3", TwipsRect(120, 1560, 1215, 255));
+    DefinitionBox = Place(new QLineEdit, this, "DefinitionBox", TwipsRect(120, 1920, 5055, 615));
+    DefinitionBox->setMaxLength(60);
+    Command1 = Place(new QPushButton(QStringLiteral("OK")), this, "Command1", TwipsRect(4800, 120, 975, 375));
+    Command2 = Place(new QPushButton(QStringLiteral("Cancel")), this, "Command2", TwipsRect(4800, 720, 975, 375));
+
+    connect(Command1, &QPushButton::clicked, this, &AddToDatabase::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &AddToDatabase::Command2_Click);
+}
+
+void AddToDatabase::Command1_Click()
+{
+    WordRecord record;
+    record.SetWord(WordBox->text());
+    record.SetDefinition(DefinitionBox->text());
+    if (!TrimSpaces(WordBox->text()).isEmpty()) {
+        CustomWordListEditor& transfer = Form<CustomWordListEditor>();
+        if (AddCheckBox[0]->isChecked())
+            AppendTo(WordListFile, transfer.DatabaseListBox->Items(), record);
+        if (AddCheckBox[1]->isChecked())
+            AppendTo(DestListFile, transfer.CustomWordListBox, record);
+    }
+    HideForm();
+}
+
+void AddToDatabase::Command2_Click() { HideForm(); }
+
+void AddToDatabase::keyPressEvent(QKeyEvent* event)
+{
+    // Escape presses the cancel button, wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2->click();
+        return;
+    }
+    ProgramWindow::keyPressEvent(event);
+}

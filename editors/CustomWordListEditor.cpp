@@ -1,0 +1,361 @@
+#include "editors/CustomWordListEditor.h"
+
+#include "app/ProgramFiles.h"
+#include "editors/AddToDatabase.h"
+#include "game/FormLook.h"
+#include "platform/DialogService.h"
+#include "platform/FormRegistry.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "platform/Steps.h"
+#include "platform/Twips.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/WordRecord.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
+
+using namespace Hangman1;
+
+namespace {
+
+// The source's location text is spelt this way in the program's error reports.
+const QString SourceWhere = QStringLiteral("CustomwordListEditor - LoadSourceDatabase");
+const QString DestWhere = QStringLiteral("CustomWordListEditor - LoadDestDatabase");
+const QString SaveWhere = QStringLiteral("CustomWordListEditor - SaveDestFile");
+const QString AddWhere = QStringLiteral("CustomWordListEditor - AddButton_Click");
+const QString DeleteWhere = QStringLiteral("CustomWordListEditor - DeleteButton.Click");
+
+QFont SansSerif(bool bold = false) { return FormLook::FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
+auto Reporter(const QString& where)
+{
+    return [where](const RunError& error) { ReportError(where, error); };
+}
+
+template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
+{
+    control->setParent(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    control->setFont(SansSerif());
+    return control;
+}
+
+// A transparent label; `sized` ones take the size of their text.
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect geometry, bool sized)
+{
+    QLabel* label = FormLook::AddLabel(parent, QLatin1String(name), text, geometry, SansSerif());
+    if (sized)
+        FormLook::AutoSize(label);
+    return label;
+}
+
+FileDialogRequest WordListDialog()
+{
+    FileDialogRequest request;
+    request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+    request.FilterIndex = 1;
+    request.CancelError = true;
+    return request;
+}
+
+// Closes the number if it is open and opens `path` on a free number for 133-byte records.
+void OpenList(const QString& path, int& file, const std::function<void(const RunError&)>& report)
+{
+    TryStep([&] {
+        if (RecordFile::IsOpen(file))
+            RecordFile::Close(file);
+        file = RecordFile::FreeFile();
+        RecordFile::OpenRandom(file, path, RecordLength);
+    }, report);
+}
+
+// The live words of records 1 to the count of `path`, trimmed, each with its record number.
+std::vector<ListItem> LiveWords(const QString& path, int file,
+                                const std::function<void(const RunError&)>& report)
+{
+    int count = 0;
+    TryStep([&] { count = RecordCountForLength(RecordFile::FileLength(path)); }, report);
+    std::vector<ListItem> items;
+    for (int i = 1; i <= count; ++i) {
+        TryStep([&] {
+            const QByteArray bytes = RecordFile::GetRecord(file, i);
+            if (!WordRecord::BytesDeleted(bytes))
+                items.push_back({WordRecord::BytesTrimmedWord(bytes), i});
+        }, report);
+    }
+    return items;
+}
+
+} // namespace
+
+CustomWordListEditor::CustomWordListEditor()
+{
+    setObjectName(QStringLiteral("CustomWordListEditor"));
+    setWindowTitle(QStringLiteral("Word Transfer"));
+    // No close box and no system menu: the window is left through Exit.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(FormLook::ProgramIcon());
+    setFont(SansSerif(true));
+    FormLook::SetBackColour(this, FormLook::Grey);
+    setAutoFillBackground(true);
+    move(Twips(1605), Twips(1305));
+
+    MenuBar = new QMenuBar(this);
+    MenuBar->setFont(SansSerif());
+    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
+    fileMenu->setFont(SansSerif());
+    OpenSourceMenu = fileMenu->addAction(QStringLiteral("Open Source Word List"));
+    OpenDestinationMenu = fileMenu->addAction(QStringLiteral("Open Destination Word List"));
+    HelpMenu = MenuBar->addAction(QStringLiteral("Help"));
+    ExitMenu = MenuBar->addAction(QStringLiteral("Exit"));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(Twips(6060), Twips(5265));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(client);
+
+    Frame1 = Place(new QGroupBox, client, "Frame1", TwipsRect(60, 120, 5895, 855));
+    Label1 = Caption(Frame1, "Label1", QStringLiteral("Source Word List:"), TwipsRect(120, 240, 1395, 195), true);
+    SourceName = Caption(Frame1, "SourceName", QString(), TwipsRect(1440, 240, 4395, 255), false);
+    Label2 = Caption(Frame1, "Label2", QStringLiteral("Destination Word List:"), TwipsRect(120, 540, 1695, 195), true);
+    DestinationName = Caption(Frame1, "DestinationName", QString(), TwipsRect(1740, 540, 4095, 255), false);
+    Label3 = Caption(client, "Label3", QStringLiteral("Source"), TwipsRect(840, 1140, 510, 195), true);
+    Label4 = Caption(client, "Label4", QStringLiteral("Destination"), TwipsRect(3720, 1200, 795, 195), true);
+    DatabaseListBox = Place(new SimpleCombo, client, "DatabaseListBox", TwipsRect(540, 1500, 2000, 3105));
+    CustomWordListBox = Place(new SortedListBox, client, "CustomWordListBox", TwipsRect(3180, 1500, 1995, 3180));
+    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton", TwipsRect(1020, 4800, 1095, 375));
+    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton", TwipsRect(3720, 4800, 1095, 375));
+
+    connect(OpenSourceMenu, &QAction::triggered, this, &CustomWordListEditor::OpenSourceMenu_Click);
+    connect(OpenDestinationMenu, &QAction::triggered, this, &CustomWordListEditor::OpenDestinationMenu_Click);
+    connect(HelpMenu, &QAction::triggered, this, &CustomWordListEditor::HelpMenu_Click);
+    connect(ExitMenu, &QAction::triggered, this, &CustomWordListEditor::ExitMenu_Click);
+    connect(DatabaseListBox, &SimpleCombo::Click, this, &CustomWordListEditor::DatabaseListBox_Click);
+    connect(CustomWordListBox, &SortedListBox::Click, this, &CustomWordListEditor::CustomWordListBox_Click);
+    connect(AddButton, &QPushButton::clicked, this, &CustomWordListEditor::AddButton_Click);
+    connect(DeleteButton, &QPushButton::clicked, this, &CustomWordListEditor::DeleteButton_Click);
+}
+
+void CustomWordListEditor::FormActivate()
+{
+    CustomWordListBox->Clear();
+    DatabaseListBox->Clear();
+    // A list cannot be its own source: after an Exit that made the destination current.
+    if (WordListPath == DestListPath)
+        WordListPath.clear();
+    if (!WordListPath.isEmpty())
+        LoadSourceDatabase();
+    if (!DestListPath.isEmpty())
+        LoadDestDatabase();
+    SourceName->setText(WordListPath);
+    DestinationName->setText(DestListPath);
+    AddButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
+}
+
+void CustomWordListEditor::closeEvent(QCloseEvent* event)
+{
+    // The window has no close box: a close asked for otherwise (a window manager's key) is
+    // refused, so that leaving always goes through Exit and its compaction.
+    event->ignore();
+}
+
+void CustomWordListEditor::LoadSourceDatabase()
+{
+    const auto report = Reporter(SourceWhere);
+    OpenList(WordListPath, WordListFile, report);
+    DatabaseListBox->Clear();
+    DatabaseListBox->Items()->AddItems(LiveWords(WordListPath, WordListFile, report));
+    SourceName->setText(WordListPath);
+    OpenWordList();
+}
+
+void CustomWordListEditor::LoadDestDatabase()
+{
+    const auto report = Reporter(DestWhere);
+    OpenList(DestListPath, DestListFile, report);
+    CustomWordListBox->Clear();
+    CustomWordListBox->AddItems(LiveWords(DestListPath, DestListFile, report));
+    DestinationName->setText(DestListPath);
+}
+
+void CustomWordListEditor::SaveDestFile()
+{
+    CompactList(DestListPath, DestListFile, QStringLiteral("DESTFILE.BAK"), SaveWhere);
+    // The compaction closed every file; the current list, not the destination, is reopened.
+    OpenWordList();
+}
+
+void CustomWordListEditor::DatabaseListBox_Click()
+{
+    if (InListClick == -1)
+        return;
+    InListClick = -1;
+    CustomWordListBox->SetListIndex(-1);
+    AddButton->setEnabled(true);
+    DeleteButton->setEnabled(false);
+    InListClick = 0;
+}
+
+void CustomWordListEditor::CustomWordListBox_Click()
+{
+    if (InListClick == -1)
+        return;
+    InListClick = -1;
+    ClearSourceSelection();
+    AddButton->setEnabled(false);
+    DeleteButton->setEnabled(true);
+    InListClick = 0;
+}
+
+void CustomWordListEditor::ClearSourceSelection()
+{
+    DatabaseListBox->Items()->SetListIndex(-1);
+    DatabaseListBox->Edit()->clear();
+}
+
+void CustomWordListEditor::ClearSelections()
+{
+    CustomWordListBox->SetListIndex(-1);
+    ClearSourceSelection();
+    AddButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
+}
+
+void CustomWordListEditor::AddButton_Click()
+{
+    if (DestListPath.isEmpty()) {
+        Dialogs().MessageBox(QStringLiteral("You must select a destination word list."));
+        return;
+    }
+    if (WordListPath.isEmpty()) {
+        Dialogs().MessageBox(QStringLiteral("You must select a source word list."));
+        return;
+    }
+    SortedListBox* source = DatabaseListBox->Items();
+    if (source->ListIndex() < 0) {
+        // A word typed into the search field: the add-word dialog enters it.
+        AddToDatabase& dialog = Form<AddToDatabase>();
+        dialog.WordBox->setText(DatabaseListBox->Text());
+        dialog.ShowModal();
+        return;
+    }
+
+    const auto report = Reporter(AddWhere);
+    // The source record is read first: one that cannot be read is never written, as an empty
+    // record, nor listed.
+    const qint32 sourceRecord = qint16(source->ItemData(source->ListIndex()));
+    QByteArray record;
+    if (!TryStep([&] { record = RecordFile::GetRecord(WordListFile, sourceRecord); }, report))
+        return;
+    int append = 0;
+    TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(DestListFile)); }, report);
+    CustomWordListBox->AddItem(DatabaseListBox->Text(), append);
+    const int added = CustomWordListBox->NewIndex();
+    // Copied as stored: word, definition and flag.
+    TryStep([&] { RecordFile::PutRecord(DestListFile, append, record); }, report);
+    CustomWordListBox->SetListIndex(added);
+    ClearSelections();
+}
+
+void CustomWordListEditor::DeleteButton_Click()
+{
+    const int selected = CustomWordListBox->ListIndex();
+    if (selected < 0) {
+        Dialogs().Beep();
+        return;
+    }
+    const auto report = Reporter(DeleteWhere);
+    const qint32 record = CustomWordListBox->ItemData(selected);
+    WordRecord buffer;
+    // A record that cannot be read is left alone rather than overwritten by an empty tombstone.
+    if (!TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(DestListFile, record)); },
+                 report))
+        return;
+    buffer.Deleted = WordRecord::DeletedFlag;
+    TryStep([&] { RecordFile::PutRecord(DestListFile, record, buffer.ToBytes()); }, report);
+    CustomWordListBox->RemoveItem(selected);
+    const int next = selected == 0 ? 0 : selected - 1;
+    if (next < CustomWordListBox->ListCount())
+        CustomWordListBox->SetListIndex(next);
+    ClearSelections();
+}
+
+void CustomWordListEditor::OpenSourceMenu_Click()
+{
+    TryStep([] { CloseWordList(WordListPath, WordListFile); });
+    WordListPath.clear();
+    ResetBoard();
+    try {
+        WordListPath = Dialogs().OpenFile(WordListDialog());
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::CancelSelected) {
+            SourceName->setText(WordListPath);
+            DatabaseListBox->Clear();
+            return;
+        }
+    }
+    if (WordListPath.isEmpty())
+        return;
+    if (WordListPath == DestListPath) {
+        Dialogs().MessageBox(QStringLiteral("Source file name must be different than destination file name."));
+        WordListPath.clear();
+        SourceName->setText(WordListPath);
+        DatabaseListBox->Clear();
+        return;
+    }
+    LoadSourceDatabase();
+}
+
+void CustomWordListEditor::OpenDestinationMenu_Click()
+{
+    TryStep([] { CloseWordList(DestListPath, DestListFile); });
+    DestListPath.clear();
+    try {
+        DestListPath = Dialogs().OpenFile(WordListDialog());
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::CancelSelected) {
+            DestinationName->setText(DestListPath);
+            CustomWordListBox->Clear();
+            return;
+        }
+    }
+    if (DestListPath.isEmpty())
+        return;
+    if (DestListPath == WordListPath) {
+        Dialogs().MessageBox(QStringLiteral("Destination file name must be different than source file name."));
+        DestListPath.clear();
+        DestinationName->setText(DestListPath);
+        CustomWordListBox->Clear();
+        return;
+    }
+    LoadDestDatabase();
+}
+
+void CustomWordListEditor::HelpMenu_Click()
+{
+    Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 5);
+}
+
+void CustomWordListEditor::ExitMenu_Click()
+{
+    if (!DestListPath.isEmpty())
+        SaveDestFile();
+    // The count is that of the destination as shown, after this showing's adds and deletes.
+    if (CustomWordListBox->ListCount() > 1)
+        WordListPath = DestListPath;
+    OpenWordList();
+    HideForm();
+}

@@ -1,0 +1,632 @@
+#include "editors/AddToDatabase.h"
+#include "editors/CustomWordListEditor.h"
+#include "editors/DatabaseEditor.h"
+#include "game/Hangman.h"
+#include "platform/FormRegistry.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "support/FakeDialogs.h"
+#include "support/FaultyFiles.h"
+#include "support/ModalDriver.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+
+using namespace Hangman1;
+
+namespace {
+
+const QByteArray Ant = RecordBytes(QStringLiteral("ant"), QStringLiteral("A tiny insect"));
+const QByteArray Bee = RecordBytes(QStringLiteral("bee"), QStringLiteral("It makes honey"));
+const QByteArray Dodo = RecordBytes(QStringLiteral("dodo"), QStringLiteral("Extinct"), -1);
+const QByteArray Cat = RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet"));
+const QByteArray Emu = RecordBytes(QStringLiteral("emu"), QStringLiteral("A big bird"));
+const QByteArray Owl = RecordBytes(QStringLiteral("owl"), QStringLiteral("Hoots at night"));
+// Stored with leading blanks and a flag other than 0 that still means live: copied as it is.
+const QByteArray Zebra = RecordBytes(QStringLiteral("  zebra"), QStringLiteral("A striped horse"), 1);
+const QByteArray Source = Ant + Bee + Dodo + Cat + Emu + Owl + Zebra;
+
+const QByteArray Yak = RecordBytes(QStringLiteral("yak"), QStringLiteral("A hairy ox"));
+const QByteArray Gnu = RecordBytes(QStringLiteral("gnu"), QStringLiteral("A wildebeest"));
+const QByteArray Moa = RecordBytes(QStringLiteral("moa"), QStringLiteral("Also extinct"), -1);
+const QByteArray Koi = RecordBytes(QStringLiteral("koi"), QStringLiteral("A pond fish"));
+const QByteArray Dest = Yak + Gnu + Moa + Koi;
+
+CustomWordListEditor& Transfer() { return Form<CustomWordListEditor>(); }
+
+// "text=data" for each item, in list order.
+QStringList ItemsOf(const SortedListBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->ListCount(); ++i)
+        items << QStringLiteral("%1=%2").arg(list->List(i)).arg(list->ItemData(i));
+    return items;
+}
+QStringList SourceItems() { return ItemsOf(Transfer().DatabaseListBox->Items()); }
+QStringList DestItems() { return ItemsOf(Transfer().CustomWordListBox); }
+
+int Find(const SortedListBox* list, const QString& text)
+{
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == text)
+            return i;
+    return -1;
+}
+
+// A user's click on an item of a list.
+void ClickItem(SortedListBox* list, const QString& text)
+{
+    const int index = Find(list, text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    list->scrollTo(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->ItemRect(index).center());
+}
+
+// Nothing selected in either list and both buttons waiting for the next click.
+void VerifyNothingSelected()
+{
+    CustomWordListEditor& w = Transfer();
+    QCOMPARE(w.DatabaseListBox->Items()->ListIndex(), -1);
+    QCOMPARE(w.CustomWordListBox->ListIndex(), -1);
+    QVERIFY(!w.AddButton->isEnabled());
+    QVERIFY(!w.DeleteButton->isEnabled());
+}
+
+QString ErrorText(const QString& where, int number)
+{
+    return QStringLiteral("ERROR\r\rModule: %1\rError Number: %2\rDescription: %3\r")
+        .arg(where)
+        .arg(number)
+        .arg(ErrorDescription(number));
+}
+
+// Makes every number open on `path` read it from disk again: a write drops what was read ahead.
+void DropReadAhead(const QString& path)
+{
+    const int file = RecordFile::FreeFile();
+    RecordFile::OpenRandom(file, path, 133);
+    RecordFile::PutRecord(file, 1, RecordFile::GetRecord(file, 1));
+    RecordFile::Close(file);
+}
+
+} // namespace
+
+// The word transfer window and its add-word dialog.
+class TransferTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+    QString OldCurrent;
+    int Activations = 0;
+
+    QString ListPath(const QString& name) const { return Work->path() + QStringLiteral("/lists/") + name; }
+    QString SourcePath() const { return ListPath(QStringLiteral("SOURCE.DAT")); }
+    QString DestPath() const { return ListPath(QStringLiteral("DEST.DAT")); }
+    // The backup lies in the current directory, deliberately not the lists' folder.
+    QString DestBackup() const { return Work->path() + QStringLiteral("/DESTFILE.BAK"); }
+
+    // The window shown from the menu with the given lists, its first activation done.
+    CustomWordListEditor& ShowWith(const QByteArray& source, const QByteArray& dest)
+    {
+        if (!source.isNull()) {
+            WriteFileBytes(SourcePath(), source);
+            WordListPath = SourcePath();
+            OpenWordList();
+        }
+        if (!dest.isNull()) {
+            WriteFileBytes(DestPath(), dest);
+            DestListPath = DestPath();
+        }
+        CustomWordListEditor& w = Transfer();
+        w.ShowModeless();
+        WaitForActivation(1);
+        return w;
+    }
+
+    void WaitForActivation(int count)
+    {
+        QTRY_COMPARE(Activations, count);
+    }
+
+    // Types `text` into the source's search field with nothing selected and presses Add, which
+    // shows the add-word dialog; `action` runs on it.
+    void AddTyped(const QString& text, std::function<void(AddToDatabase&)> action)
+    {
+        CustomWordListEditor& w = Transfer();
+        const int before = Activations;
+        w.DatabaseListBox->Items()->SetListIndex(-1);
+        w.DatabaseListBox->SetText(text);
+        ModalDriver<AddToDatabase> driver([&](AddToDatabase& dialog) {
+            QVERIFY(dialog.IsModalShowing());
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Word Not Found"));
+            action(dialog);
+        });
+        w.AddButton_Click();
+        QVERIFY(driver.Ran());
+        QVERIFY(!ModalDriver<AddToDatabase>::Find());
+        // Coming back from the dialog reads both lists again.
+        WaitForActivation(before + 1);
+    }
+
+private slots:
+    void init()
+    {
+        Work = std::make_unique<QTemporaryDir>();
+        OldCurrent = QDir::currentPath();
+        QDir::setCurrent(Work->path());
+        QDir(Work->path()).mkdir(QStringLiteral("lists"));
+        Fake = std::make_unique<ScopedFakeDialogs>();
+        Activations = 0;
+        connect(&Transfer(), &ProgramWindow::Activated, this, [this] { ++Activations; });
+    }
+
+    void cleanup()
+    {
+        FaultyFiles::Disarm();
+        VERIFY_DIALOG_SCRIPT(**Fake);
+        Fake.reset();
+        FormRegistry::DestroyAll();
+        ResetSharedState();
+        QDir::setCurrent(OldCurrent);
+        Work.reset();
+    }
+
+    void windowIsLaidOutAndShownByTransferWords()
+    {
+        Hangman& game = Form<Hangman>();
+        RecentCount = 3;
+        game.TransferToDatabaseMenu_Click();
+        CustomWordListEditor& w = Transfer();
+        WaitForActivation(1);
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.IsModalShowing());
+        QCOMPARE(RecentCount, qint16(0)); // the board was reset
+        QCOMPARE(w.windowTitle(), QStringLiteral("Word Transfer"));
+        QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowSystemMenuHint));
+
+        QStringList menus;
+        for (QAction* item : w.MenuBar->actions()) {
+            menus << item->text();
+            if (item->menu())
+                for (QAction* sub : item->menu()->actions())
+                    menus << QStringLiteral("> ") + sub->text();
+        }
+        QCOMPARE(menus, (QStringList{"File", "> Open Source Word List", "> Open Destination Word List",
+                                     "Help", "Exit"}));
+        w.HelpMenu->trigger();
+        QCOMPARE((*Fake)->Calls.back().Kind, QStringLiteral("Help"));
+        QCOMPARE((*Fake)->Calls.back().Command, 1);
+        QCOMPARE((*Fake)->Calls.back().Context, 5);
+
+        // A close asked for by the window manager is refused: Exit is the way out.
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        VerifyNothingSelected();
+    }
+
+    void addNeedsBothLists_data()
+    {
+        QTest::addColumn<bool>("withDest");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("neither list") << false << "You must select a destination word list.";
+        QTest::newRow("only a destination") << true << "You must select a source word list.";
+    }
+    void addNeedsBothLists()
+    {
+        QFETCH(bool, withDest);
+        QFETCH(QString, message);
+        CustomWordListEditor& w = ShowWith(QByteArray(), withDest ? Dest : QByteArray());
+        (*Fake)->ExpectMessageBox([message](const QString& text) { QCOMPARE(text, message); });
+        w.DatabaseListBox->SetText(QStringLiteral("wolf"));
+        w.AddButton_Click();
+        QCOMPARE(ReadFileBytes(DestPath()), withDest ? Dest : QByteArray("<missing>"));
+        QVERIFY(!ModalDriver<AddToDatabase>::Find());
+    }
+
+    void clicksKeepAtMostOneListSelected()
+    {
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        QCOMPARE(SourceItems(), (QStringList{"ant=1", "bee=2", "cat=4", "emu=5", "owl=6", "zebra=7"}));
+        QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=4", "yak=1"}));
+        VerifyNothingSelected();
+
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("cat"));
+        QCOMPARE(w.DatabaseListBox->Text(), QStringLiteral("cat"));
+        QVERIFY(w.AddButton->isEnabled());
+        QVERIFY(!w.DeleteButton->isEnabled());
+
+        ClickItem(w.CustomWordListBox, QStringLiteral("koi"));
+        QCOMPARE(w.DatabaseListBox->Items()->ListIndex(), -1);
+        QVERIFY(w.DatabaseListBox->Text().isEmpty());
+        QVERIFY(!w.AddButton->isEnabled());
+        QVERIFY(w.DeleteButton->isEnabled());
+
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("owl"));
+        QCOMPARE(w.CustomWordListBox->ListIndex(), -1);
+        QVERIFY(w.AddButton->isEnabled());
+        QVERIFY(!w.DeleteButton->isEnabled());
+        QCOMPARE(w.InListClick, qint16(0));
+    }
+
+    void addAppendsTheSourceRecordAsStored()
+    {
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        QCOMPARE(ReadFileBytes(DestPath()).size(), 532);
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("zebra"));
+        QTest::mouseClick(w.AddButton, Qt::LeftButton);
+        QCOMPARE(ReadFileBytes(DestPath()), Dest + Zebra);
+        QCOMPARE(ReadFileBytes(DestPath()).size(), 665);
+        QCOMPARE(ReadFileBytes(SourcePath()), Source);
+        QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=4", "yak=1", "zebra=5"}));
+        VerifyNothingSelected();
+        QVERIFY(w.DatabaseListBox->Text().isEmpty());
+
+        // The same word again is appended again.
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("zebra"));
+        QTest::mouseClick(w.AddButton, Qt::LeftButton);
+        QCOMPARE(ReadFileBytes(DestPath()), Dest + Zebra + Zebra);
+        QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=4", "yak=1", "zebra=5", "zebra=6"}));
+        VerifyNothingSelected();
+    }
+
+    void deleteTombstonesAndSelectsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("dest");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QStringList>("left");
+        const QByteArray antGone = RecordBytes(QStringLiteral("ant"), QStringLiteral("A tiny insect"), -1);
+        const QByteArray catGone = RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet"), -1);
+        QTest::newRow("first of three") << Ant + Bee + Cat << "ant" << antGone + Bee + Cat
+                                        << QStringList{"bee=2", "cat=3"};
+        QTest::newRow("last of three") << Ant + Bee + Cat << "cat" << Ant + Bee + catGone
+                                       << QStringList{"ant=1", "bee=2"};
+        QTest::newRow("the only item") << Ant << "ant" << antGone << QStringList{};
+    }
+    void deleteTombstonesAndSelectsNothing()
+    {
+        QFETCH(QByteArray, dest);
+        QFETCH(QString, word);
+        QFETCH(QByteArray, written);
+        QFETCH(QStringList, left);
+        CustomWordListEditor& w = ShowWith(Source, dest);
+        ClickItem(w.CustomWordListBox, word);
+        QTest::mouseClick(w.DeleteButton, Qt::LeftButton);
+        QCOMPARE(ReadFileBytes(DestPath()), written);
+        QCOMPARE(DestItems(), left);
+        VerifyNothingSelected();
+
+        // With nothing selected Delete only beeps.
+        (*Fake)->ExpectBeep();
+        w.DeleteButton_Click();
+        QCOMPARE(ReadFileBytes(DestPath()), written);
+    }
+
+    void aRecordThatCannotBeReadStopsTheCommand_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::newRow("add") << true;
+        QTest::newRow("delete") << false;
+    }
+    void aRecordThatCannotBeReadStopsTheCommand()
+    {
+        QFETCH(bool, add);
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        if (add) {
+            ClickItem(w.DatabaseListBox->Items(), QStringLiteral("zebra"));
+            DropReadAhead(SourcePath());
+            FaultyFiles::FailReadAt(6 * 133 + 20, EIO); // inside record 7 of the source
+        } else {
+            ClickItem(w.CustomWordListBox, QStringLiteral("koi"));
+            DropReadAhead(DestPath());
+            FaultyFiles::FailReadAt(3 * 133 + 20, EIO); // inside record 4 of the destination
+        }
+        const QString where = add ? QStringLiteral("CustomWordListEditor - AddButton_Click")
+                                  : QStringLiteral("CustomWordListEditor - DeleteButton.Click");
+        (*Fake)->ExpectMessageBox([where](const QString& text) { QCOMPARE(text, ErrorText(where, 57)); });
+        QTest::mouseClick(add ? w.AddButton : w.DeleteButton, Qt::LeftButton);
+        FaultyFiles::Disarm();
+        // No empty record, live or tombstone, and the list shows what the file holds.
+        QCOMPARE(ReadFileBytes(DestPath()), Dest);
+        QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=4", "yak=1"}));
+    }
+
+    void sourceAndDestinationMustDiffer_data()
+    {
+        QTest::addColumn<bool>("openSource");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("destination as source")
+            << true << "DEST.DAT" << "Source file name must be different than destination file name.";
+        QTest::newRow("source as destination")
+            << false << "SOURCE.DAT" << "Destination file name must be different than source file name.";
+        QTest::newRow("destination's name in other letters as source") << true << "dest.dat" << "";
+        QTest::newRow("source's name in other letters as destination") << false << "source.dat" << "";
+    }
+    void sourceAndDestinationMustDiffer()
+    {
+        QFETCH(bool, openSource);
+        QFETCH(QString, chosen);
+        QFETCH(QString, message);
+        WriteFileBytes(ListPath(QStringLiteral("dest.dat")), Ant);
+        WriteFileBytes(ListPath(QStringLiteral("source.dat")), Bee);
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        (*Fake)->ExpectOpenFile(ListPath(chosen));
+        if (!message.isEmpty())
+            (*Fake)->ExpectMessageBox([message](const QString& text) { QCOMPARE(text, message); });
+        if (openSource)
+            w.OpenSourceMenu->trigger();
+        else
+            w.OpenDestinationMenu->trigger();
+
+        const QString& path = openSource ? WordListPath : DestListPath;
+        QLabel* name = openSource ? w.SourceName : w.DestinationName;
+        const QStringList items = openSource ? SourceItems() : DestItems();
+        if (message.isEmpty()) {
+            QCOMPARE(path, ListPath(chosen));
+            QCOMPARE(name->text(), ListPath(chosen));
+            QCOMPARE(items, QStringList{openSource ? "ant=1" : "bee=1"});
+        } else {
+            QVERIFY(path.isEmpty());
+            QVERIFY(name->text().isEmpty());
+            QVERIFY(items.isEmpty());
+        }
+        // The other side is untouched.
+        QCOMPARE(openSource ? DestListPath : WordListPath, openSource ? DestPath() : SourcePath());
+    }
+
+    void aCancelledOpenLeavesThatSideEmpty_data()
+    {
+        QTest::addColumn<bool>("openSource");
+        QTest::newRow("source") << true;
+        QTest::newRow("destination") << false;
+    }
+    void aCancelledOpenLeavesThatSideEmpty()
+    {
+        QFETCH(bool, openSource);
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        const int file = openSource ? WordListFile : DestListFile;
+        (*Fake)->ExpectOpenFile(QString()); // Cancel
+        if (openSource)
+            w.OpenSourceMenu->trigger();
+        else
+            w.OpenDestinationMenu->trigger();
+        QVERIFY((openSource ? WordListPath : DestListPath).isEmpty());
+        QVERIFY((openSource ? w.SourceName : w.DestinationName)->text().isEmpty());
+        QVERIFY((openSource ? SourceItems() : DestItems()).isEmpty());
+        QVERIFY(!RecordFile::IsOpen(file));
+        QCOMPARE(openSource ? DestListPath : WordListPath, openSource ? DestPath() : SourcePath());
+    }
+
+    void exitCompactsTheDestination_data()
+    {
+        QTest::addColumn<QByteArray>("dest");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QByteArray>("compacted");
+        QTest::addColumn<bool>("becomesCurrent");
+        QTest::newRow("no destination") << QByteArray() << "" << QByteArray() << false;
+        QTest::newRow("one word") << Yak + Moa << "" << Yak << false;
+        QTest::newRow("two words") << Yak + Moa + Gnu << "" << Yak + Gnu << true;
+        QTest::newRow("two words, one deleted") << Yak + Moa + Gnu << "gnu" << Yak << false;
+    }
+    void exitCompactsTheDestination()
+    {
+        QFETCH(QByteArray, dest);
+        QFETCH(QString, deleted);
+        QFETCH(QByteArray, compacted);
+        QFETCH(bool, becomesCurrent);
+        const bool withDest = !dest.isNull();
+        CustomWordListEditor& w = ShowWith(Source, dest);
+        QByteArray before = dest;
+        if (!deleted.isEmpty()) {
+            ClickItem(w.CustomWordListBox, deleted);
+            QTest::mouseClick(w.DeleteButton, Qt::LeftButton);
+            before = ReadFileBytes(DestPath());
+        }
+        w.ExitMenu->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ReadFileBytes(DestBackup()), withDest ? before : QByteArray("<missing>"));
+        if (withDest)
+            QCOMPARE(ReadFileBytes(DestPath()), compacted);
+        const QString current = becomesCurrent ? DestPath() : SourcePath();
+        QCOMPARE(WordListPath, current);
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), current);
+        QCOMPARE(Form<DatabaseEditor>().Label4->text(), current);
+        QCOMPARE(int(RecordCount), becomesCurrent ? 2 : 7);
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QCOMPARE(DestListPath, withDest ? DestPath() : QString());
+        QCOMPARE(ReadFileBytes(SourcePath()), Source);
+
+        if (becomesCurrent) {
+            // Shown again, the destination cannot be its own source.
+            w.ShowModeless();
+            WaitForActivation(2);
+            QVERIFY(WordListPath.isEmpty());
+            QVERIFY(w.SourceName->text().isEmpty());
+            QVERIFY(SourceItems().isEmpty());
+            QCOMPARE(w.DestinationName->text(), DestPath());
+            QCOMPARE(DestItems(), (QStringList{"gnu=2", "yak=1"}));
+        }
+    }
+
+    void shownModallyTheWindowWorksUntilExit()
+    {
+        // As the new-list dialog hands over: a fresh destination already open, then shown modally.
+        WriteFileBytes(SourcePath(), Source);
+        WordListPath = SourcePath();
+        OpenWordList();
+        DestListPath = DestPath();
+        DestListFile = RecordFile::FreeFile();
+        RecordFile::OpenRandom(DestListFile, DestListPath, 133);
+        CustomWordListEditor& w = Transfer();
+        ModalDriver<CustomWordListEditor> transfer([&](CustomWordListEditor& window) {
+            QVERIFY(window.IsModalShowing());
+            WaitForActivation(1);
+            QVERIFY(DestItems().isEmpty());
+            for (const char* word : {"ant", "cat"}) {
+                ClickItem(window.DatabaseListBox->Items(), QLatin1String(word));
+                QTest::mouseClick(window.AddButton, Qt::LeftButton);
+            }
+            window.ExitMenu->trigger();
+        });
+        w.ShowModal();
+        QVERIFY(transfer.Ran());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(ReadFileBytes(DestPath()), Ant + Cat);
+        QCOMPARE(WordListPath, DestPath());
+    }
+
+    void addWordDialogAppendsToTheTickedLists_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("toSource");
+        QTest::addColumn<bool>("toDest");
+        QTest::addColumn<QString>("stored"); // empty: nothing written
+        QTest::newRow("empty word") << "" << true << true << "";
+        QTest::newRow("only spaces") << "   " << true << true << "";
+        QTest::newRow("both ticked") << "wolf" << true << true << "wolf";
+        QTest::newRow("both cleared") << "wolf" << false << false << "";
+        QTest::newRow("leading space kept") << " wolf" << false << true << " wolf";
+        QTest::newRow("12 letters cut to 11") << "encyclopedia" << true << false << "encyclopedi";
+    }
+    void addWordDialogAppendsToTheTickedLists()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, toSource);
+        QFETCH(bool, toDest);
+        QFETCH(QString, stored);
+        ShowWith(Source, Dest);
+        const QString definition = QStringLiteral("A grey hunter ");
+        QStringList sourceAdded;
+        QStringList destAdded;
+        AddTyped(typed, [&](AddToDatabase& dialog) {
+            QCOMPARE(dialog.WordBox->text(), typed.left(11));
+            dialog.DefinitionBox->setText(definition);
+            dialog.AddCheckBox[0]->setChecked(toSource);
+            dialog.AddCheckBox[1]->setChecked(toDest);
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+            sourceAdded = SourceItems();
+            destAdded = DestItems();
+        });
+        const QByteArray record = RecordBytes(stored, definition);
+        const bool written = !stored.isEmpty();
+        QCOMPARE(ReadFileBytes(SourcePath()), written && toSource ? Source + record : Source);
+        QCOMPARE(ReadFileBytes(DestPath()), written && toDest ? Dest + record : Dest);
+        // Listed with its filling spaces as added, then trimmed once the lists are read again.
+        const QString item = stored.leftJustified(11, QLatin1Char(' '));
+        QCOMPARE(sourceAdded.contains(item + QStringLiteral("=8")), written && toSource);
+        QCOMPARE(destAdded.contains(item + QStringLiteral("=5")), written && toDest);
+        QCOMPARE(SourceItems().contains(stored.trimmed() + QStringLiteral("=8")), written && toSource);
+        QCOMPARE(DestItems().contains(stored.trimmed() + QStringLiteral("=5")), written && toDest);
+        VerifyNothingSelected();
+    }
+
+    void addWordDialogKeepsItsStateUntilItsCloseBox()
+    {
+        ShowWith(Source, Dest);
+        AddTyped(QStringLiteral("wolf"), [](AddToDatabase& dialog) {
+            QCOMPARE(dialog.DefinitionBox->maxLength(), 60);
+            QCOMPARE(dialog.WordBox->maxLength(), 11);
+            QVERIFY(dialog.AddCheckBox[0]->isChecked());
+            QVERIFY(dialog.AddCheckBox[1]->isChecked());
+            dialog.DefinitionBox->setText(QStringLiteral("A grey hunter"));
+            dialog.AddCheckBox[0]->setChecked(false);
+            QTest::keyClick(dialog.DefinitionBox, Qt::Key_Escape); // Cancel
+        });
+        QCOMPARE(ReadFileBytes(DestPath()), Dest);
+
+        AddTyped(QStringLiteral("lynx"), [](AddToDatabase& dialog) {
+            QCOMPARE(dialog.WordBox->text(), QStringLiteral("lynx"));
+            QCOMPARE(dialog.DefinitionBox->text(), QStringLiteral("A grey hunter"));
+            QVERIFY(!dialog.AddCheckBox[0]->isChecked());
+            QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        });
+        QCOMPARE(ReadFileBytes(DestPath()), Dest + RecordBytes(QStringLiteral("lynx"), QStringLiteral("A grey hunter")));
+        QCOMPARE(ReadFileBytes(SourcePath()), Source);
+
+        AddTyped(QStringLiteral("mink"), [](AddToDatabase& dialog) {
+            // Kept after OK as well; the close box discards it.
+            QCOMPARE(dialog.DefinitionBox->text(), QStringLiteral("A grey hunter"));
+            QVERIFY(!dialog.AddCheckBox[0]->isChecked());
+            dialog.close();
+        });
+        QTRY_VERIFY(!LoadedForm<AddToDatabase>());
+        AddTyped(QStringLiteral("mink"), [](AddToDatabase& dialog) {
+            QVERIFY(dialog.DefinitionBox->text().isEmpty());
+            QVERIFY(dialog.AddCheckBox[0]->isChecked());
+            QVERIFY(dialog.AddCheckBox[1]->isChecked());
+            QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+        });
+        QCOMPARE(ReadFileBytes(DestPath()).size(), 5 * 133);
+    }
+
+    void saveDestFileFailureLeavesTheDestinationAsItWas_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("oldBackupKept");
+        QTest::newRow("old backup is a folder") << "backup folder" << 75 << true;
+        QTest::newRow("backup cannot be written") << "link refused" << 70 << true;
+        QTest::newRow("list cannot be created again") << "list create refused" << 70 << true;
+        QTest::newRow("record unreadable") << "read" << 57 << true;
+        QTest::newRow("disk full") << "disk full" << 61 << true;
+        QTest::newRow("list rename refused") << "list rename" << 74 << false;
+    }
+    void saveDestFileFailureLeavesTheDestinationAsItWas()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        QFETCH(bool, oldBackupKept);
+        const QByteArray oldBackup = Ant + Dodo;
+        if (fault == QLatin1String("backup folder"))
+            QDir(Work->path()).mkpath(QStringLiteral("DESTFILE.BAK/inside"));
+        else
+            WriteFileBytes(DestBackup(), oldBackup);
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        if (fault == QLatin1String("link refused"))
+            FaultyFiles::FailLinks(EACCES);
+        else if (fault == QLatin1String("list create refused"))
+            FaultyFiles::FailOpen("/lists/.DEST.DAT.lumo-", EACCES);
+        else if (fault == QLatin1String("read"))
+            FaultyFiles::FailReadAt(133 + 20, EIO); // record 2 of the destination
+        else if (fault == QLatin1String("disk full"))
+            FaultyFiles::FailWrites(ENOSPC);
+        else if (fault == QLatin1String("list rename"))
+            FaultyFiles::FailRenames(EXDEV, 1); // the backup is renamed into place, the list not
+        (*Fake)->ExpectMessageBox([number](const QString& text) {
+            QCOMPARE(text, ErrorText(QStringLiteral("CustomWordListEditor - SaveDestFile"), number));
+        });
+        w.SaveDestFile();
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(DestPath()), Dest);
+        if (fault != QLatin1String("backup folder"))
+            QCOMPARE(ReadFileBytes(DestBackup()), oldBackupKept ? oldBackup : Dest);
+        const QStringList leftOver = QDir(Work->path() + QStringLiteral("/lists"))
+                                         .entryList(QDir::Files | QDir::Hidden)
+                                     + QDir(Work->path()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(leftOver.filter(QStringLiteral(".lumo-")).isEmpty(), qPrintable(leftOver.join(' ')));
+        // The current list is open again, the destination closed.
+        QCOMPARE(WordListPath, SourcePath());
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QCOMPARE(int(RecordCount), 7);
+    }
+};
+
+QTEST_MAIN(TransferTest)
+#include "tst_transfer.moc"
