@@ -1,12 +1,53 @@
 #include "editors/CreateNewList.h"
 
+#include "editors/DatabaseEditor.h"
 #include "game/FormLook.h"
+#include "platform/DialogService.h"
+#include "platform/FormRegistry.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "platform/Steps.h"
 #include "platform/Twips.h"
+#include "wordlist/Hangman1.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
+
+using namespace Hangman1;
+
+namespace {
+
+FileDialogRequest NewFileDialog()
+{
+    FileDialogRequest request;
+    request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
+    request.FilterIndex = 1;
+    request.Title = QStringLiteral("Enter a name for the new file");
+    request.CancelError = true;
+    return request;
+}
+
+// Opens `path` for random access on a fresh number kept in `file`, closing the number held there
+// first; a new name is created empty. A failing step is skipped.
+void OpenRecords(int& file, const QString& path)
+{
+    TryStep([&file] {
+        if (RecordFile::IsOpen(file))
+            RecordFile::Close(file);
+    });
+    TryStep([&file, &path] {
+        const int number = RecordFile::FreeFile();
+        file = number;
+        RecordFile::OpenRandom(number, path, RecordLength);
+    });
+}
+
+} // namespace
 
 CreateNewList::CreateNewList()
 {
@@ -40,4 +81,91 @@ CreateNewList::CreateNewList()
     CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     CancelCommand->setGeometry(TwipsRect(4740, 600, 1200, 375));
+
+    connect(OKCommand, &QPushButton::clicked, this, &CreateNewList::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &CreateNewList::CancelCommand_Click);
+}
+
+void CreateNewList::FormActivate() { raise(); }
+
+void CreateNewList::CancelCommand_Click() { HideForm(); }
+
+void CreateNewList::OKCommand_Click()
+{
+    NewFile = 0;
+    if (CreateOption[0]->isChecked())
+        CreateByEntering();
+    else
+        CreateByTransferring();
+}
+
+bool CreateNewList::AskForName(QString& path)
+{
+    try {
+        path = Dialogs().OpenFile(NewFileDialog());
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::CancelSelected)
+            return false;
+        path.clear(); // any other failure gives no name, which is answered below
+    }
+    if (path.isEmpty()) {
+        Dialogs().MessageBox(QStringLiteral("You must enter the name for the new file."));
+        return false;
+    }
+    return true;
+}
+
+void CreateNewList::TestExistence(const QString& path)
+{
+    try {
+        RecordFile::TestOpenForReading(path);
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::FileNotFound)
+            NewFile = -1;
+    }
+}
+
+void CreateNewList::CreateByEntering()
+{
+    // The list in use is closed, without compaction, before a name is chosen.
+    TryStep([] { CloseWordList(WordListPath, WordListFile); });
+    WordListPath.clear();
+    ResetBoard();
+    if (!AskForName(WordListPath))
+        return;
+    TestExistence(WordListPath);
+
+    DatabaseEditor& editor = Form<DatabaseEditor>();
+    editor.DatabaseBox->Clear();
+    editor.WordBox->clear();
+    editor.DefinitionBox->clear();
+    editor.Label4->setText(WordListPath);
+    if (!NewFile) {
+        Dialogs().MessageBox(WordListPath + QStringLiteral(" already exists. Opening existing file."));
+        OpenWordList();
+    }
+    OpenRecords(WordListFile, WordListPath);
+
+    // An editor already open modeless cannot be shown modally: it is left to work on the new
+    // list, and the command goes on. The list is opened as the editor's close would open it, so
+    // that the game, usable meanwhile, does not count the old list's records in the new file.
+    if (!editor.isVisible())
+        editor.ShowModal();
+    else
+        OpenWordList();
+    HideForm();
+}
+
+void CreateNewList::CreateByTransferring()
+{
+    // The list in use stays open: it is the transfer's source.
+    ResetBoard();
+    if (!AskForName(DestListPath))
+        return;
+    TestExistence(DestListPath);
+    if (!NewFile)
+        Dialogs().MessageBox(DestListPath + QStringLiteral(" already exists. Opening existing file."));
+    OpenRecords(DestListFile, DestListPath);
+    Form<DatabaseEditor>().DatabaseBox->Clear();
+    HideForm();
 }

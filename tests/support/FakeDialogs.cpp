@@ -17,6 +17,11 @@ void FakeDialogs::ExpectOpenFile(const QString& answer)
     Expected.push_back({QStringLiteral("OpenFile"), answer, {}});
 }
 
+void FakeDialogs::ExpectOpenFileWithoutName()
+{
+    Expected.push_back({QStringLiteral("OpenFile"), {}, {}, true});
+}
+
 void FakeDialogs::ExpectBeep() { Expected.push_back({QStringLiteral("Beep"), {}, {}}); }
 
 bool FakeDialogs::Take(const QString& kind, Expectation& out)
@@ -56,6 +61,8 @@ QString FakeDialogs::OpenFile(const FileDialogRequest& request)
     Calls.push_back(call);
     Expectation e;
     const bool taken = Take(QStringLiteral("OpenFile"), e);
+    if (taken && e.NoName)
+        return {};
     if (!taken || e.Answer.isEmpty()) {
         if (request.CancelError)
             throw RunError::FromNumber(ErrorNumber::CancelSelected);

@@ -24,6 +24,8 @@ public:
     void ExpectMessageBox(std::function<void(const QString&)> check = {});
     void ExpectInputBox(const QString& answer);
     void ExpectOpenFile(const QString& answer); // an empty answer is Cancel
+    // The dialog is left with OK and no name at all.
+    void ExpectOpenFileWithoutName();
     void ExpectBeep();
 
     void MessageBox(const QString& text) override;
@@ -48,6 +50,7 @@ private:
         QString Kind;
         QString Answer;
         std::function<void(const QString&)> Check;
+        bool NoName = false;
     };
     std::deque<Expectation> Expected;
     bool Take(const QString& kind, Expectation& out);

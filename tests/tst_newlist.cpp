@@ -1,0 +1,319 @@
+#include "editors/CreateNewList.h"
+#include "editors/DatabaseEditor.h"
+#include "game/Hangman.h"
+#include "platform/FormRegistry.h"
+#include "platform/RecordFile.h"
+#include "platform/SimpleCombo.h"
+#include "support/FakeDialogs.h"
+#include "support/ModalDriver.h"
+#include "support/ShellSupport.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Hangman1;
+using namespace ShellSupport;
+
+namespace {
+
+const QString Exists = QStringLiteral(" already exists. Opening existing file.");
+const QString NoName = QStringLiteral("You must enter the name for the new file.");
+
+const QByteArray Fruit = ListBytes({{QStringLiteral("pear"), QStringLiteral("A sweet fruit")},
+                                    {QStringLiteral("apple"), QStringLiteral("A crisp fruit")},
+                                    {QStringLiteral("fig"), QStringLiteral("Gone"), -1}});
+
+// What the editor showed when it came up modally.
+struct EditorSeen {
+    bool Modal = false;
+    QStringList Items;
+    QString Word;
+    QString Definition;
+    QString Label4;
+    qint64 FileSize = -1;
+    bool ListOpen = false;
+};
+
+QStringList ItemTexts(SimpleCombo* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->Items()->ListCount(); ++i)
+        texts << box->Items()->List(i).trimmed();
+    return texts;
+}
+
+} // namespace
+
+// The new-list dialog: both ways of starting a list, the name it asks for and what it leaves open.
+class NewListTest : public QObject {
+    Q_OBJECT
+
+    ShellSupport::TestSettingsStore Store;
+    std::unique_ptr<QTemporaryDir> Work;
+    std::unique_ptr<ScopedFakeDialogs> Fake;
+
+    QString Path(const QString& name) const { return Work->filePath(name); }
+
+    // The game's current list before the dialog is used.
+    void OpenCurrentList()
+    {
+        WordListPath = WriteList(Work->path(), QStringLiteral("ANIMALS.DAT"), TwoWords());
+        OpenWordList();
+        QCOMPARE(RecordCount, qint16(2));
+    }
+
+    CreateNewList& ShownDialog(int option)
+    {
+        CreateNewList& dialog = Form<CreateNewList>();
+        dialog.ShowModeless();
+        dialog.CreateOption[size_t(option)]->setChecked(true);
+        return dialog;
+    }
+
+    // Clicks OK; the editor, if it comes up modally, is looked at and hidden again.
+    EditorSeen ClickOKThroughEditor(CreateNewList& dialog, bool* editorShown = nullptr)
+    {
+        EditorSeen seen;
+        ModalDriver<DatabaseEditor> driver([&seen](DatabaseEditor& editor) {
+            seen.Modal = editor.IsModalShowing();
+            seen.Items = ItemTexts(editor.DatabaseBox);
+            seen.Word = editor.WordBox->text();
+            seen.Definition = editor.DefinitionBox->toPlainText();
+            seen.Label4 = editor.Label4->text();
+            seen.FileSize = QFileInfo(WordListPath).exists() ? QFileInfo(WordListPath).size() : -1;
+            seen.ListOpen = RecordFile::IsOpen(WordListFile);
+            editor.HideForm();
+        }, 2000);
+        QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+        if (editorShown)
+            *editorShown = driver.Ran();
+        return seen;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(Store.IsValid()); }
+
+    void init()
+    {
+        Work = std::make_unique<QTemporaryDir>();
+        Fake = std::make_unique<ScopedFakeDialogs>();
+    }
+
+    void cleanup()
+    {
+        VERIFY_DIALOG_SCRIPT(**Fake);
+        FormRegistry::DestroyAll();
+        Fake.reset();
+        ResetSharedState();
+        Work.reset();
+    }
+
+    void aNewNameIsCreatedEmptyAndEditedModally()
+    {
+        OpenCurrentList();
+        const QString oldList = WordListPath;
+        const QString list = Path(QStringLiteral("NEW.DAT"));
+        (*Fake)->ExpectOpenFile(list);
+        CreateNewList& dialog = ShownDialog(0);
+        bool shown = false;
+        const EditorSeen seen = ClickOKThroughEditor(dialog, &shown);
+
+        QVERIFY(shown);
+        QVERIFY(seen.Modal);
+        QCOMPARE(seen.FileSize, qint64(0));
+        QVERIFY(seen.ListOpen);
+        QVERIFY(seen.Items.isEmpty());
+        QCOMPARE(seen.Word, QString());
+        QCOMPARE(seen.Definition, QString());
+        QCOMPARE(seen.Label4, list);
+        QCOMPARE(WordListPath, list);
+        // No message; the game still names the list it had until the editor has compacted the new one.
+        QVERIFY((*Fake)->Messages().isEmpty());
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), oldList);
+        QVERIFY(!dialog.isVisible());
+
+        const FileDialogRequest request = (*Fake)->Calls.front().Request;
+        QCOMPARE(request.Title, QStringLiteral("Enter a name for the new file"));
+        QCOMPARE(request.Filter, QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        QCOMPARE(request.FilterIndex, 1);
+        QVERIFY(request.CancelError);
+    }
+
+    // Words the editor writes after a new file was made go to records 1, 2, ...; the file handle
+    // the dialog opened is the one the editor writes through.
+    void theNewFileIsTheOneTheEditorWrites()
+    {
+        const QString list = Path(QStringLiteral("NEW.DAT"));
+        (*Fake)->ExpectOpenFile(list);
+        CreateNewList& dialog = ShownDialog(0);
+        ModalDriver<DatabaseEditor> driver([](DatabaseEditor& editor) {
+            RecordFile::PutRecord(WordListFile, 1, RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
+            editor.HideForm();
+        }, 2000);
+        QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+        QVERIFY(driver.Ran());
+        RecordFile::CloseAll();
+        QCOMPARE(ReadFileBytes(list), RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
+    }
+
+    void anExistingNameIsOpenedWithItsWords_data()
+    {
+        QTest::addColumn<bool>("theOpenList");
+        QTest::newRow("another list") << false;
+        QTest::newRow("the open list itself") << true;
+    }
+    void anExistingNameIsOpenedWithItsWords()
+    {
+        QFETCH(bool, theOpenList);
+        OpenCurrentList();
+        const QString list = theOpenList ? WordListPath : WriteList(Work->path(), QStringLiteral("FRUIT.DAT"), Fruit);
+        const QByteArray before = ReadFileBytes(list);
+        (*Fake)->ExpectOpenFile(list);
+        (*Fake)->ExpectMessageBox([list](const QString& text) { QCOMPARE(text, list + Exists); });
+        CreateNewList& dialog = ShownDialog(0);
+        bool shown = false;
+        const EditorSeen seen = ClickOKThroughEditor(dialog, &shown);
+
+        QVERIFY(shown);
+        const QStringList words = theOpenList ? QStringList{"cat", "dog"} : QStringList{"apple", "pear"};
+        QCOMPARE(seen.Items, words);
+        QCOMPARE(seen.Word, words.front()); // the first word selected and shown
+        QCOMPARE(seen.Label4, list);
+        QVERIFY(seen.ListOpen);
+        QCOMPARE(WordListPath, list);
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
+        QCOMPARE(ReadFileBytes(list), before);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void noNameEndsTheCommandAndTheDialogStays_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("entering, dialog cancelled") << 0 << true;
+        QTest::newRow("entering, empty name") << 0 << false;
+        QTest::newRow("transferring, dialog cancelled") << 1 << true;
+        QTest::newRow("transferring, empty name") << 1 << false;
+    }
+    void noNameEndsTheCommandAndTheDialogStays()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, cancelled);
+        OpenCurrentList();
+        const QString current = WordListPath;
+        if (cancelled) {
+            (*Fake)->ExpectOpenFile(QString());
+        } else {
+            (*Fake)->ExpectOpenFileWithoutName();
+            (*Fake)->ExpectMessageBox([](const QString& text) { QCOMPARE(text, NoName); });
+        }
+        CreateNewList& dialog = ShownDialog(option);
+        bool shown = false;
+        ClickOKThroughEditor(dialog, &shown);
+
+        QVERIFY(!shown);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.CreateOption[size_t(option)]->isChecked());
+        QVERIFY(DestListPath.isEmpty());
+        if (option == 0) {
+            // The list in use was closed before the name was asked for.
+            QVERIFY(WordListPath.isEmpty());
+            QVERIFY(!RecordFile::IsOpen(WordListFile));
+        } else {
+            QCOMPARE(WordListPath, current);
+            QVERIFY(RecordFile::IsOpen(WordListFile));
+        }
+        QCOMPARE(QDir(Work->path()).entryList(QDir::Files), QStringList{"ANIMALS.DAT"});
+    }
+
+    void cancelHidesAndKeepsTheOptionTheCloseBoxForgetsIt()
+    {
+        OpenCurrentList();
+        const QString current = WordListPath;
+        CreateNewList& dialog = ShownDialog(1);
+        QTest::mouseClick(dialog.CancelCommand, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(WordListPath, current);
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+
+        Form<CreateNewList>().ShowModeless();
+        QCOMPARE(&Form<CreateNewList>(), &dialog);
+        QVERIFY(dialog.CreateOption[1]->isChecked());
+
+        dialog.close();
+        QTRY_VERIFY(!LoadedForm<CreateNewList>());
+        QVERIFY(Form<CreateNewList>().CreateOption[0]->isChecked());
+        QCOMPARE(Form<CreateNewList>().windowTitle(), QStringLiteral("Create a New Word List"));
+    }
+
+    void transferringCreatesTheDestinationAndKeepsTheSource_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("new name") << false;
+        QTest::newRow("existing name") << true;
+    }
+    void transferringCreatesTheDestinationAndKeepsTheSource()
+    {
+        QFETCH(bool, exists);
+        OpenCurrentList();
+        const QString source = WordListPath;
+        const QString destination = Path(QStringLiteral("DEST.DAT"));
+        if (exists)
+            WriteFileBytes(destination, Fruit);
+        (*Fake)->ExpectOpenFile(destination);
+        if (exists)
+            (*Fake)->ExpectMessageBox([destination](const QString& text) { QCOMPARE(text, destination + Exists); });
+        CreateNewList& dialog = ShownDialog(1);
+        QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+
+        QCOMPARE(DestListPath, destination);
+        QVERIFY(RecordFile::IsOpen(DestListFile));
+        QCOMPARE(ReadFileBytes(destination), exists ? Fruit : QByteArray());
+        QCOMPARE(WordListPath, source);
+        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QVERIFY(DestListFile != WordListFile);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // An editor already open from the Edit menu cannot be shown modally: the command goes on,
+    // hides the dialog, and that editor and the game work on the new list.
+    void anEditorAlreadyOpenIsLeftToWorkOnTheNewList()
+    {
+        OpenCurrentList();
+        Form<DatabaseEditor>().ShowModeless();
+        QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &Form<DatabaseEditor>());
+        const QString list = Path(QStringLiteral("NEW.DAT"));
+        (*Fake)->ExpectOpenFile(list);
+        CreateNewList& dialog = ShownDialog(0);
+        QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        DatabaseEditor& editor = Form<DatabaseEditor>();
+        QVERIFY(editor.isVisible());
+        QVERIFY(!editor.IsModalShowing());
+        QCOMPARE(editor.Label4->text(), list);
+        QVERIFY(ItemTexts(editor.DatabaseBox).isEmpty());
+        QCOMPARE(WordListPath, list);
+        QCOMPARE(QFileInfo(list).size(), qint64(0));
+        // The game counts the new list too: back at the game, one message says it is too short,
+        // where a count left from the old list drew past the end of the new one, box after box.
+        QCOMPARE(RecordCount, qint16(0));
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
+        (*Fake)->ExpectMessageBox([](const QString& text) { QVERIFY(text.contains(QLatin1String("less than 2 words"))); });
+        Form<Hangman>().StartNewGame();
+    }
+};
+
+QTEST_MAIN(NewListTest)
+#include "tst_newlist.moc"
