@@ -1,0 +1,19 @@
+// lumo-wordlist: keeps word lists from the command line. It needs no display and opens no window.
+#include "WordListTool.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const WordListTool::Result result = WordListTool::Run(QCoreApplication::arguments().mid(1));
+    std::fwrite(result.Out.constData(), 1, size_t(result.Out.size()), stdout);
+    std::fwrite(result.Err.constData(), 1, size_t(result.Err.size()), stderr);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("lumo-wordlist: cannot write to standard output\n", stderr);
+        return WordListTool::ExitCode::Trouble;
+    }
+    return result.Status;
+}
