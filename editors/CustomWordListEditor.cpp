@@ -12,6 +12,7 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,9 +112,11 @@ CustomWordListEditor::CustomWordListEditor()
     move(Twips(1605), Twips(1305));
 
     MenuBar = new QMenuBar(this);
-    MenuBar->setFont(SansSerif());
+    // Menus in the system's font, not the window's bold one.
+    QFont menuFont = QApplication::font(MenuBar);
+    menuFont.setBold(false);
+    MenuBar->setFont(menuFont);
     QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
-    fileMenu->setFont(SansSerif());
     OpenSourceMenu = fileMenu->addAction(QStringLiteral("Open Source Word List"));
     OpenDestinationMenu = fileMenu->addAction(QStringLiteral("Open Destination Word List"));
     HelpMenu = MenuBar->addAction(QStringLiteral("Help"));
@@ -214,22 +217,17 @@ void CustomWordListEditor::CustomWordListBox_Click()
     if (InListClick == -1)
         return;
     InListClick = -1;
-    ClearSourceSelection();
+    DatabaseListBox->SetListIndex(-1); // also empties its search field
     AddButton->setEnabled(false);
     DeleteButton->setEnabled(true);
     InListClick = 0;
 }
 
-void CustomWordListEditor::ClearSourceSelection()
-{
-    DatabaseListBox->Items()->SetListIndex(-1);
-    DatabaseListBox->Edit()->clear();
-}
 
 void CustomWordListEditor::ClearSelections()
 {
     CustomWordListBox->SetListIndex(-1);
-    ClearSourceSelection();
+    DatabaseListBox->SetListIndex(-1); // also empties its search field
     AddButton->setEnabled(false);
     DeleteButton->setEnabled(false);
 }

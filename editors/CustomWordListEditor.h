@@ -64,6 +64,4 @@ protected:
 private:
     // No item selected in either list, and both buttons off until the next click in a list.
     void ClearSelections();
-    // Selects nothing in the source list and empties its search field.
-    void ClearSourceSelection();
 };

@@ -284,6 +284,35 @@ private slots:
         VerifyNothingSelected();
     }
 
+    void aTypedWordIsCopiedWhenListedElseEnteredThroughTheDialog()
+    {
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        QLineEdit* field = w.DatabaseListBox->Edit();
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("cat"));
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Emu "));
+        // Typing runs no click handling: the buttons stay, the equal word is selected.
+        QCOMPARE(w.DatabaseListBox->Items()->ListIndex(), Find(w.DatabaseListBox->Items(), QStringLiteral("emu")));
+        QVERIFY(w.AddButton->isEnabled());
+        QTest::mouseClick(w.AddButton, Qt::LeftButton);
+        QCOMPARE(ReadFileBytes(DestPath()), Dest + Emu);
+        VerifyNothingSelected();
+
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("owl"));
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("wolf"));
+        QCOMPARE(w.DatabaseListBox->Items()->ListIndex(), -1);
+        ModalDriver<AddToDatabase> dialog([](AddToDatabase& d) {
+            QCOMPARE(d.WordBox->text(), QStringLiteral("wolf"));
+            QTest::mouseClick(d.Command2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.AddButton, Qt::LeftButton);
+        QVERIFY(dialog.Ran());
+        WaitForActivation(2);
+        QCOMPARE(ReadFileBytes(DestPath()), Dest + Emu);
+        QCOMPARE(ReadFileBytes(SourcePath()), Source);
+    }
+
     void deleteTombstonesAndSelectsNothing_data()
     {
         QTest::addColumn<QByteArray>("dest");
