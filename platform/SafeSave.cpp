@@ -62,17 +62,24 @@ QString LinkUnique(const QString& source, const QString& path)
     return {};
 }
 
-void SyncFolder(const QString& path)
+// Flushes the file or folder at `path` to disk, opened with `flags` just for that.
+void SyncPath(const QString& path, int flags, const QString& reported)
 {
-    const int fd = ::open(Native(FolderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(Native(path).constData(), flags | O_CLOEXEC);
     if (fd < 0)
-        FailWithErrno(path);
+        FailWithErrno(reported);
     const int synced = ::fsync(fd);
     const int err = errno;
     ::close(fd);
     if (synced != 0)
-        throw RunError::FromErrno(err, path);
+        throw RunError::FromErrno(err, reported);
 }
+
+// A rename is on disk only once its folder is.
+void SyncFolder(const QString& path) { SyncPath(FolderOf(path), O_RDONLY | O_DIRECTORY, path); }
+
+// The linked file's bytes must be on disk before a name that outlives the list points at them.
+void SyncFile(const QString& path) { SyncPath(path, O_RDONLY, path); }
 
 void WriteAll(int fd, const char* data, qint64 size, qint64 offset, const QString& path)
 {
@@ -117,19 +124,6 @@ void CopyInto(const QString& source, Replacement& copy)
         offset += got;
     }
     ::close(fd);
-}
-
-// The linked file's bytes must be on disk before a name that outlives the list points at them.
-void SyncFile(const QString& path)
-{
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        FailWithErrno(path);
-    const int synced = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    if (synced != 0)
-        throw RunError::FromErrno(err, path);
 }
 
 } // namespace
