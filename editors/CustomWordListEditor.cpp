@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Hangman1;
@@ -134,6 +135,13 @@ CustomWordListEditor::CustomWordListEditor()
     SourceName = Caption(Frame1, "SourceName", QString(), TwipsRect(1440, 240, 4395, 255), false);
     Label2 = Caption(Frame1, "Label2", QStringLiteral("Destination Word List:"), TwipsRect(120, 540, 1695, 195), true);
     DestinationName = Caption(Frame1, "DestinationName", QString(), TwipsRect(1740, 540, 4095, 255), false);
+    // A caption that measures wider in the substituted font than its design box pushes the path
+    // beside it to the right, so the two never touch.
+    for (auto [caption, path] : {std::pair{Label1, SourceName}, std::pair{Label2, DestinationName}}) {
+        const int overlap = caption->geometry().right() + Twips(60) - path->x();
+        if (overlap > 0)
+            path->setGeometry(path->geometry().adjusted(overlap, 0, 0, 0));
+    }
     Label3 = Caption(client, "Label3", QStringLiteral("Source"), TwipsRect(840, 1140, 510, 195), true);
     Label4 = Caption(client, "Label4", QStringLiteral("Destination"), TwipsRect(3720, 1200, 795, 195), true);
     DatabaseListBox = Place(new SimpleCombo, client, "DatabaseListBox", TwipsRect(540, 1500, 2000, 3105));
