@@ -1,5 +1,6 @@
 #include "editors/CreateNewList.h"
 
+#include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/FormLook.h"
 #include "platform/DialogService.h"
@@ -167,5 +168,11 @@ void CreateNewList::CreateByTransferring()
         Dialogs().MessageBox(DestListPath + QStringLiteral(" already exists. Opening existing file."));
     OpenRecords(DestListFile, DestListPath);
     Form<DatabaseEditor>().DatabaseBox->Clear();
+
+    // A transfer window already open modeless is left to work on the new destination, which
+    // its next activation loads.
+    CustomWordListEditor& transfer = Form<CustomWordListEditor>();
+    if (!transfer.isVisible())
+        transfer.ShowModal();
     HideForm();
 }

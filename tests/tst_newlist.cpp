@@ -1,9 +1,11 @@
 #include "editors/CreateNewList.h"
+#include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
 #include "platform/RecordFile.h"
 #include "platform/SimpleCombo.h"
+#include "platform/SortedListBox.h"
 #include "support/FakeDialogs.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
@@ -63,6 +65,7 @@ class NewListTest : public QObject {
     ShellSupport::TestSettingsStore Store;
     std::unique_ptr<QTemporaryDir> Work;
     std::unique_ptr<ScopedFakeDialogs> Fake;
+    QString OldCurrent;
 
     QString Path(const QString& name) const { return Work->filePath(name); }
 
@@ -109,6 +112,8 @@ private slots:
     {
         Work = std::make_unique<QTemporaryDir>();
         Fake = std::make_unique<ScopedFakeDialogs>();
+        OldCurrent = QDir::currentPath();
+        QDir::setCurrent(Work->path()); // the backups go here
     }
 
     void cleanup()
@@ -117,6 +122,7 @@ private slots:
         FormRegistry::DestroyAll();
         Fake.reset();
         ResetSharedState();
+        QDir::setCurrent(OldCurrent);
         Work.reset();
     }
 
@@ -258,13 +264,13 @@ private slots:
         QCOMPARE(Form<CreateNewList>().windowTitle(), QStringLiteral("Create a New Word List"));
     }
 
-    void transferringCreatesTheDestinationAndKeepsTheSource_data()
+    void transferringCreatesTheDestinationAndShowsTheTransferWindow_data()
     {
         QTest::addColumn<bool>("exists");
         QTest::newRow("new name") << false;
         QTest::newRow("existing name") << true;
     }
-    void transferringCreatesTheDestinationAndKeepsTheSource()
+    void transferringCreatesTheDestinationAndShowsTheTransferWindow()
     {
         QFETCH(bool, exists);
         OpenCurrentList();
@@ -276,15 +282,79 @@ private slots:
         if (exists)
             (*Fake)->ExpectMessageBox([destination](const QString& text) { QCOMPARE(text, destination + Exists); });
         CreateNewList& dialog = ShownDialog(1);
+        struct {
+            bool Modal = false;
+            QString Source, Destination;
+            QByteArray Bytes;
+            QStringList DestinationWords;
+            int EditorItems = -1;
+        } seen;
+        ModalDriver<CustomWordListEditor> driver([&](CustomWordListEditor& transfer) {
+            seen.Modal = transfer.IsModalShowing();
+            seen.Source = transfer.SourceName->text();
+            seen.Destination = transfer.DestinationName->text();
+            seen.Bytes = ReadFileBytes(destination);
+            for (int i = 0; i < transfer.CustomWordListBox->ListCount(); ++i)
+                seen.DestinationWords << transfer.CustomWordListBox->List(i).trimmed();
+            transfer.HideForm();
+        }, 2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
 
+        QVERIFY(driver.Ran());
+        QVERIFY(seen.Modal);
+        QCOMPARE(seen.Source, source); // the list that was open is the source
+        QCOMPARE(seen.Destination, destination);
+        QCOMPARE(seen.Bytes, exists ? Fruit : QByteArray()); // created empty before the window showed
+        QCOMPARE(seen.DestinationWords, (exists ? QStringList{"apple", "pear"} : QStringList{}));
+        QCOMPARE(DestListPath, destination);
+        QCOMPARE(WordListPath, source);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // The whole transfer way: words added in the transfer window, and on its Exit the new list
+    // is compacted and, holding more than one word, becomes the list the game plays.
+    void aListMadeByTransferBecomesTheCurrentList()
+    {
+        OpenCurrentList();
+        const QString destination = Path(QStringLiteral("PETS.DAT"));
+        (*Fake)->ExpectOpenFile(destination);
+        CreateNewList& dialog = ShownDialog(1);
+        ModalDriver<CustomWordListEditor> driver([](CustomWordListEditor& transfer) {
+            for (int i = 0; i < 2; ++i) {
+                transfer.DatabaseListBox->Items()->SetListIndex(i);
+                QTest::mouseClick(transfer.AddButton, Qt::LeftButton);
+            }
+            transfer.ExitMenu->trigger();
+        }, 2000);
+        QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+
+        QVERIFY(driver.Ran());
+        QCOMPARE(ReadFileBytes(destination), TwoWords());
+        QCOMPARE(WordListPath, destination);
+        QCOMPARE(RecordCount, qint16(2));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // A transfer window already open from the Edit menu works on the new destination from its
+    // next activation; the command goes on and hides the dialog.
+    void aTransferWindowAlreadyOpenGetsTheNewDestination()
+    {
+        OpenCurrentList();
+        CustomWordListEditor& transfer = Form<CustomWordListEditor>();
+        transfer.ShowModeless();
+        QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &transfer);
+        const QString destination = Path(QStringLiteral("DEST.DAT"));
+        (*Fake)->ExpectOpenFile(destination);
+        CreateNewList& dialog = ShownDialog(1);
+        QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &dialog);
+        QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(transfer.isVisible());
+        QVERIFY(!transfer.IsModalShowing());
         QCOMPARE(DestListPath, destination);
         QVERIFY(RecordFile::IsOpen(DestListFile));
-        QCOMPARE(ReadFileBytes(destination), exists ? Fruit : QByteArray());
-        QCOMPARE(WordListPath, source);
-        QVERIFY(RecordFile::IsOpen(WordListFile));
-        QVERIFY(DestListFile != WordListFile);
-        QVERIFY(!dialog.isVisible());
+        QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &transfer);
+        QTRY_COMPARE(transfer.DestinationName->text(), destination);
     }
 
     // An editor already open from the Edit menu cannot be shown modally: the command goes on,
