@@ -1,6 +1,6 @@
 #include "app/AboutForm.h"
 
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/HMTitlePage.h"
 
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "game/Hangman.h"
 #include "platform/DialogService.h"
 #include "platform/FormRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/ProgramFiles.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "app/Welcome.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"

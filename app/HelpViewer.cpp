@@ -1,7 +1,7 @@
 #include "app/HelpViewer.h"
 
 #include "app/ProgramFiles.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/DialogService.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/ProgramFiles.h"
 #include "editors/CreateNewList.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/DialogService.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"

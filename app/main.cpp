@@ -1,6 +1,6 @@
 #include "app/HMTitlePage.h"
 #include "app/HelpViewer.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/RealDialogs.h"
 

@@ -1,7 +1,7 @@
 #include "editors/AddToDatabase.h"
 
 #include "editors/CustomWordListEditor.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/ListCollation.h"
 #include "platform/RecordFile.h"

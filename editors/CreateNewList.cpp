@@ -2,7 +2,7 @@
 
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/DialogService.h"
 #include "platform/FormRegistry.h"
 #include "platform/RecordFile.h"

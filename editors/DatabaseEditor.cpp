@@ -1,7 +1,7 @@
 #include "editors/DatabaseEditor.h"
 
 #include "app/ProgramFiles.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/DialogService.h"
 #include "platform/ListCollation.h"
 #include "platform/RecordFile.h"

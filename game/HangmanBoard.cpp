@@ -1,6 +1,6 @@
 #include "game/Hangman.h"
 
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "game/TiledBoard.h"

@@ -1,6 +1,6 @@
 #include "game/Hangman.h"
 
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "platform/DialogService.h"
 #include "wordlist/Hangman1.h"
 

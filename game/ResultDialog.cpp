@@ -1,6 +1,6 @@
 #include "game/ResultDialog.h"
 
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "app/HMTitlePage.h"
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeClock.h"

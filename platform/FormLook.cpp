@@ -1,4 +1,4 @@
-#include "game/FormLook.h"
+#include "platform/FormLook.h"
 
 #include <QFontMetrics>
 #include <QLabel>
