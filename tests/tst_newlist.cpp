@@ -1,3 +1,4 @@
+#include "app/Welcome.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
@@ -172,6 +173,38 @@ private slots:
         QVERIFY(driver.Ran());
         RecordFile::CloseAll();
         QCOMPARE(ReadFileBytes(list), RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
+    }
+
+    // From the first run's Welcome dialog: the dialog shown modally, the editor modally above it,
+    // and when the editor closes the new list is the program's list.
+    void theWelcomeDialogsNewListIsMadeThroughBothModalWindows()
+    {
+        const QString list = Path(QStringLiteral("FIRST.DAT"));
+        (*Fake)->ExpectOpenFile(list);
+        bool dialogModal = false;
+        bool editorModal = false;
+        ModalDriver<DatabaseEditor> closeEditor([&](DatabaseEditor& editor) {
+            editorModal = editor.IsModalShowing();
+            editor.close(); // the close box compacts and reopens the list
+        });
+        ModalDriver<CreateNewList> useDialog([&](CreateNewList& dialog) {
+            dialogModal = dialog.IsModalShowing();
+            QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+        });
+        ModalDriver<Welcome> chooseNew([](Welcome& welcome) {
+            welcome.Option3->setChecked(true);
+            QTest::mouseClick(welcome.Command1, Qt::LeftButton);
+        });
+        Form<Welcome>().ShowModal();
+
+        QVERIFY(chooseNew.Ran() && useDialog.Ran() && closeEditor.Ran());
+        QVERIFY(dialogModal);
+        QVERIFY(editorModal);
+        QCOMPARE(WordListPath, list);
+        QCOMPARE(QFileInfo(list).size(), qint64(0));
+        QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
+        QVERIFY(!LoadedForm<CreateNewList>()->isVisible());
+        QVERIFY(!LoadedForm<Welcome>()->isVisible());
     }
 
     void anExistingNameIsOpenedWithItsWords_data()
