@@ -53,7 +53,8 @@ HMTitlePage::HMTitlePage()
     TitlePicture = new PictureBox(this);
     TitlePicture->setObjectName(QStringLiteral("TitlePicture"));
     TitlePicture->move(0, 0);
-    TitlePicture->SetPicture(FormLook::Picture(QStringLiteral("title_art")).toImage());
+    // Sized now, decoded once the banner has been painted: the first paint waits only for it.
+    TitlePicture->resize(FormLook::PictureSize(QStringLiteral("title_art")));
     TitlePicture->hide();
 
     // The load: the art is still to be revealed, and the timer runs from here.
@@ -78,6 +79,16 @@ void HMTitlePage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, SurfaceImage);
+    if (!ArtLoaded)
+        QTimer::singleShot(0, this, &HMTitlePage::LoadArt);
+}
+
+void HMTitlePage::LoadArt()
+{
+    if (ArtLoaded)
+        return;
+    ArtLoaded = true;
+    TitlePicture->SetPicture(FormLook::Picture(QStringLiteral("title_art")).toImage());
 }
 
 void HMTitlePage::FormActivate()
@@ -90,6 +101,7 @@ void HMTitlePage::FormActivate()
 void HMTitlePage::Timer1_Timer()
 {
     if (TitleState == TitleStates::Reveal) {
+        LoadArt();
         DoEvents();
         VenetianBlindVert(TitlePicture, 15, 1500);
         // The picture box itself now covers the window, so a repaint keeps the finished art.
@@ -104,6 +116,9 @@ void HMTitlePage::Timer1_Timer()
     Timer1->stop();
     Dialogs().SetBusyPointer(false);
     HideForm();
+    // Never shown again: its pictures need not stay in memory beside the game's.
+    SurfaceImage = QImage();
+    TitlePicture->SetPicture(QImage());
     Hangman& game = Form<Hangman>();
     game.FormLoad();
     game.ShowModeless();

@@ -55,7 +55,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Decodes the title art into TitlePicture, once.
+    void LoadArt();
+
     QImage SurfaceImage;
+    bool ArtLoaded = false;
 };
 
 // a / b for b > 0, to the nearest whole number, an exact half going to the even neighbour.

@@ -1,6 +1,7 @@
 #include "platform/FormLook.h"
 
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QLabel>
 #include <QWidget>
 
@@ -86,13 +87,27 @@ QPixmap Picture(const QString& name)
     return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
 }
 
-QIcon ProgramIcon()
+QSize PictureSize(const QString& name)
 {
     LoadResources();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size), QSize(size, size));
-    return icon;
+    return QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size();
+}
+
+QIcon ProgramIcon()
+{
+    // Built once and shared by every window: each new icon would be decoded again, and the window
+    // system is sent every size a window's icon has. The sizes title bars and task bars use are
+    // enough; menus and software centres take the large ones from the installed theme icon.
+    // Never freed: an icon must not outlive the application's window system connection.
+    static const QIcon* const icon = [] {
+        LoadResources();
+        auto* built = new QIcon;
+        for (int size : {16, 24, 32, 48})
+            built->addFile(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size),
+                           QSize(size, size));
+        return built;
+    }();
+    return *icon;
 }
 
 } // namespace FormLook

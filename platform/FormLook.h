@@ -33,7 +33,9 @@ void MakeFixedDialog(QWidget* window, QSize clientSize);
 
 // One of the pictures in assets/pictures, by file name without extension ("landscape").
 QPixmap Picture(const QString& name);
-// The program's icon, at the sizes window managers ask for.
+// Its size, read without decoding it.
+QSize PictureSize(const QString& name);
+// The program's icon at the small sizes window managers show, built once.
 QIcon ProgramIcon();
 
 } // namespace FormLook

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 const QCollator& Collator()
 {
@@ -15,6 +17,17 @@ const QCollator& Collator()
 }
 } // namespace
 
+QStringView TrimmedSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 QString TrimSpaces(const QString& text)
 {
     qsizetype begin = 0;
@@ -26,8 +39,35 @@ QString TrimSpaces(const QString& text)
     return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
 }
 
+bool PlainLetters(QStringView text)
+{
+    text = TrimmedSpaces(text);
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+int ComparePlainLetters(QStringView a, QStringView b)
+{
+    // Case is not compared, and these letters have no accents: the collator's first level alone
+    // decides, where they stand in alphabetical order.
+    a = TrimmedSpaces(a);
+    b = TrimmedSpaces(b);
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const int x = a[i].unicode() | 0x20;
+        const int y = b[i].unicode() | 0x20;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 int CompareListText(const QString& a, const QString& b)
 {
+    if (PlainLetters(a) && PlainLetters(b))
+        return ComparePlainLetters(a, b);
     return Collator().compare(TrimSpaces(a), TrimSpaces(b));
 }
 

@@ -255,6 +255,30 @@ QByteArray GetRecord(int fileNumber, int recordNumber)
     return bytes;
 }
 
+QByteArray GetRecords(int fileNumber, int firstRecord, int count)
+{
+    OpenFile& file = Opened(fileNumber);
+    FlushSameFile(file);
+    const qint64 offset = RecordOffset(file, firstRecord);
+    QByteArray bytes(qint64(std::max(count, 0)) * file.RecordLength, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::pread(file.Fd, bytes.data() + done, size_t(bytes.size() - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw RunError::FromErrno(errno, file.Path);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    if (done > 0)
+        file.NextRecord = firstRecord + (done + file.RecordLength - 1) / file.RecordLength;
+    return bytes;
+}
+
 void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes)
 {
     OpenFile& file = Opened(fileNumber);

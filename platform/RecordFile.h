@@ -23,6 +23,9 @@ void CloseAll();
 // Reads record `recordNumber` (from 1). A trailing partial record comes back short; a record
 // wholly past the end of the file fails with 62.
 QByteArray GetRecord(int fileNumber, int recordNumber);
+// Reads `count` records from `firstRecord` on in one go: fewer bytes where the file ends sooner,
+// a trailing partial record included.
+QByteArray GetRecords(int fileNumber, int firstRecord, int count);
 void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes);
 // Writes at the record after the last one read or written on this number (record 1 at first).
 // Consecutive sequential writes are gathered and reach the disk together, before any other call

@@ -6,6 +6,7 @@
 #include <QCollatorSortKey>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 // The items themselves: a plain vector, so tens of thousands go in with one insertion.
@@ -41,8 +42,12 @@ public:
         if (items.empty())
             return;
         beginInsertRows({}, int(Items.size()), int(Items.size() + items.size()) - 1);
-        for (ListItem& item : items)
-            Items.push_back(std::move(item));
+        if (Items.empty()) {
+            Items = std::move(items); // a first fill takes the vector whole, without growing one
+        } else {
+            for (ListItem& item : items)
+                Items.push_back(std::move(item));
+        }
         endInsertRows();
     }
 
@@ -123,23 +128,63 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
             AddItem(item.Text, item.Data);
         return;
     }
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(items.size());
-    for (const ListItem& item : items)
-        keys.push_back(ListSortKey(item.Text));
-    std::vector<int> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-    std::vector<ListItem> sorted;
-    sorted.reserve(items.size());
-    for (int index : order)
-        sorted.push_back(std::move(items[index]));
+    // The collator's order, with a collator key only for the words that need one: words of plain
+    // letters sort by their letters, the others by their keys, and the two runs are merged
+    // through the collator. Equal items keep the order given. Keys for a whole full list would
+    // take more memory than the list itself.
+    std::vector<int> plain;
+    std::vector<int> other;
+    plain.reserve(items.size());
+    for (int i = 0; i < int(items.size()); ++i)
+        (PlainLetters(items[i].Text) ? plain : other).push_back(i);
+    std::stable_sort(plain.begin(), plain.end(), [&items](int a, int b) {
+        return ComparePlainLetters(items[a].Text, items[b].Text) < 0;
+    });
+    {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(other.size());
+        for (int index : other)
+            keys.push_back(ListSortKey(items[index].Text));
+        std::vector<int> byKey(other.size());
+        std::iota(byKey.begin(), byKey.end(), 0);
+        std::stable_sort(byKey.begin(), byKey.end(),
+                         [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+        for (int& index : byKey)
+            index = other[index];
+        other = std::move(byKey);
+    }
+    std::vector<int> order;
+    order.reserve(items.size());
+    std::merge(plain.begin(), plain.end(), other.begin(), other.end(), std::back_inserter(order),
+               [&items](int a, int b) {
+                   const int c = CompareListText(items[a].Text, items[b].Text);
+                   return c < 0 || (c == 0 && a < b);
+               });
+    plain = {};
+    other = {};
+    const int last =
+        int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
+    // Each item moved to its place within the vector itself, so the list is never held twice:
+    // place `at` takes the item from order[at], following each cycle round.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] < 0)
+            continue;
+        ListItem held = std::move(items[start]);
+        size_t at = start;
+        while (size_t(order[at]) != start) {
+            const size_t from = size_t(order[at]);
+            items[at] = std::move(items[from]);
+            order[at] = -1;
+            at = from;
+        }
+        items[at] = std::move(held);
+        order[at] = -1;
+    }
     TypedRow = -1;
     Quiet = true;
-    Model->Append(std::move(sorted));
+    Model->Append(std::move(items));
     Quiet = false;
-    LastAdded = int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
+    LastAdded = last;
 }
 
 void SortedListBox::RemoveItem(int index)

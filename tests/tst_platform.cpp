@@ -1,4 +1,5 @@
 #include "platform/FormRegistry.h"
+#include "platform/ListCollation.h"
 #include "platform/ProgramWindow.h"
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
@@ -7,11 +8,15 @@
 #include "wordlist/Hangman1.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -167,6 +172,57 @@ private slots:
         QCOMPARE(Texts(batch), (QStringList{"Apple", "apple", "  banana", "pear"}));
         QCOMPARE(batch.ItemData(1), 4);
         QCOMPARE(batch.NewIndex(), 1);
+    }
+
+    // Words of plain letters are compared and sorted without the collator, and the other words
+    // merged in: the order must still be the collator's, equal words in the order given.
+    void aFillKeepsTheCollatorsOrder()
+    {
+        QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const auto oracle = [&collator](const QString& a, const QString& b) {
+            return collator.compare(TrimSpaces(a), TrimSpaces(b));
+        };
+        const QStringList odd = {"ice cream", "x-ray", "caf\u00e9", "Cafe", "1997", "o'clock",
+                                 "zo\u00eb", "\u00c6gir", "\u00e9lan", "a b", "a-b", "", "ss",
+                                 "\u00dfa", "na\u00efve", "\u00ff", "~", "a1", "AB", "b\u00c4"};
+        std::mt19937 random(7);
+        const QString letters = QStringLiteral("aAbBzZ");
+        std::vector<ListItem> items;
+        for (int i = 0; i < 3000; ++i) {
+            QString word;
+            if (random() % 4 == 0) {
+                word = odd[int(random() % odd.size())];
+            } else {
+                for (int n = int(random() % 5); n > 0; --n)
+                    word += letters[int(random() % letters.size())];
+            }
+            if (random() % 3 == 0)
+                word = word.leftJustified(11, QLatin1Char(' ')); // as the lists fill words
+            if (random() % 7 == 0)
+                word.prepend(QStringLiteral("  "));
+            items.push_back({word, i});
+        }
+        for (size_t i = 0; i + 1 < items.size(); ++i) {
+            const int got = CompareListText(items[i].Text, items[i + 1].Text);
+            const int want = oracle(items[i].Text, items[i + 1].Text);
+            QVERIFY2((got > 0) - (got < 0) == (want > 0) - (want < 0),
+                     qPrintable(items[i].Text + QStringLiteral(" | ") + items[i + 1].Text));
+        }
+        std::vector<ListItem> expected = items;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&oracle](const ListItem& a, const ListItem& b) {
+                             return oracle(a.Text, b.Text) < 0;
+                         });
+        SortedListBox list;
+        list.AddItems(items);
+        QCOMPARE(list.ListCount(), int(expected.size()));
+        for (int i = 0; i < list.ListCount(); ++i)
+            QCOMPARE(list.ItemData(i), expected[size_t(i)].Data);
+        QCOMPARE(list.NewIndex(), int(std::find_if(expected.begin(), expected.end(),
+                                                   [](const ListItem& item) {
+                                                       return item.Data == 2999;
+                                                   }) - expected.begin()));
     }
 
     void onlyCodeSelectionRunsTheClickHandling()

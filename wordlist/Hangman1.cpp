@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <vector>
 
 namespace Hangman1 {
@@ -83,16 +84,33 @@ std::vector<ListItem> ReadLiveItems(int file, int count)
 {
     std::vector<ListItem> items;
     items.reserve(size_t(std::max(count, 0)));
-    for (int i = 1; i <= count; ++i) {
-        TryStep([&] {
-            const QByteArray bytes = RecordFile::GetRecord(file, i);
-            if (WordRecord::BytesDeleted(bytes))
-                return;
-            // The item: the word trimmed, then filled to 11 characters.
-            items.push_back({WordRecord::BytesTrimmedWord(bytes).leftJustified(
-                                 WordRecord::WordWidth, QLatin1Char(' ')),
-                             i});
-        });
+    const auto add = [&items](const QByteArray& bytes, int record) {
+        if (WordRecord::BytesDeleted(bytes))
+            return;
+        // The item: the word trimmed, then filled to 11 characters. Made at its size: a string
+        // grown to it (as leftJustified does) holds half as much again, on every item of a list.
+        const QString word = WordRecord::BytesTrimmedWord(bytes);
+        QString text(std::max<qsizetype>(word.size(), WordRecord::WordWidth), QLatin1Char(' '));
+        std::copy(word.cbegin(), word.cend(), text.begin());
+        items.push_back({std::move(text), record});
+    };
+    // One pass over the file, a block of records a read (small enough to come from the heap, not
+    // from a fresh mapping). Where a block cannot be read, or the file has become shorter, its
+    // records are read one by one, so that only those at a bad spot are skipped.
+    constexpr int BlockRecords = 240;
+    for (int first = 1; first <= count; first += BlockRecords) {
+        const int records = std::min(BlockRecords, count - first + 1);
+        QByteArray block;
+        TryStep([&] { block = RecordFile::GetRecords(file, first, records); });
+        for (int i = first; i < first + records; ++i) {
+            const qint64 offset = qint64(i - first) * RecordLength;
+            if (offset < block.size()) {
+                const qint64 length = std::min<qint64>(RecordLength, block.size() - offset);
+                add(QByteArray::fromRawData(block.constData() + offset, length), i);
+                continue;
+            }
+            TryStep([&] { add(RecordFile::GetRecord(file, i), i); });
+        }
     }
     return items;
 }
