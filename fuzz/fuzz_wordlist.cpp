@@ -1,22 +1,14 @@
 // Fuzzes reading word lists: decoding records and counting and listing a whole file.
+#include "FuzzScratch.h"
+
 #include "platform/RecordFile.h"
 #include "platform/RunError.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <cstdlib>
-
-namespace {
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
+using FuzzScratch::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -36,15 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(rewritten.ToBytes().size() == WordRecord::Size);
     }
 
-    // Counting and listing the same bytes as a file.
-    static QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/FUZZ.DAT");
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(bytes);
-    }
+    // Counting and listing the same bytes as a file, one file in memory rewritten each time.
+    const QString path = FuzzScratch::Write("FUZZ.DAT", bytes);
     const int count = RecordCountForLength(RecordFile::FileLength(path));
     Check(count >= 0 && count <= 32767);
     const int number = RecordFile::FreeFile();
