@@ -5,6 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/RecordFile.h"
 #include "platform/SimpleCombo.h"
+#include "platform/Twips.h"
 #include "support/FakeDialogs.h"
 #include "support/FaultyFiles.h"
 #include "support/ModalDriver.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -198,6 +200,15 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Word Transfer"));
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowSystemMenuHint));
+        QCOMPARE(w.DatabaseListBox->geometry(), TwipsRect(540, 1500, 2000, 3105));
+        QCOMPARE(w.CustomWordListBox->geometry(), TwipsRect(3180, 1500, 1995, 3180));
+        QCOMPARE(w.AddButton->geometry(), TwipsRect(1020, 4800, 1095, 375));
+        QCOMPARE(w.DeleteButton->geometry(), TwipsRect(3720, 4800, 1095, 375));
+        QCOMPARE(w.Frame1->geometry(), TwipsRect(60, 120, 5895, 855));
+        QCOMPARE(w.Label1->text(), QStringLiteral("Source Word List:"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("Destination Word List:"));
+        QCOMPARE(w.Label3->text(), QStringLiteral("Source"));
+        QCOMPARE(w.Label4->text(), QStringLiteral("Destination"));
 
         QStringList menus;
         for (QAction* item : w.MenuBar->actions()) {
@@ -571,6 +582,12 @@ private slots:
         ShowWith(Source, Dest);
         AddTyped(QStringLiteral("wolf"), [](AddToDatabase& dialog) {
             QCOMPARE(dialog.DefinitionBox->maxLength(), 60);
+            QCOMPARE(dialog.WordBox->geometry(), TwipsRect(120, 960, 1335, 375));
+            QCOMPARE(dialog.DefinitionBox->geometry(), TwipsRect(120, 1920, 5055, 615));
+            QCOMPARE(dialog.Command1->text(), QStringLiteral("OK"));
+            QCOMPARE(dialog.Command2->text(), QStringLiteral("Cancel"));
+            QCOMPARE(dialog.AddCheckBox[0]->text(), QStringLiteral("Add to source word list"));
+            QCOMPARE(dialog.AddCheckBox[1]->text(), QStringLiteral("Add to destination word list"));
             QCOMPARE(dialog.WordBox->maxLength(), 11);
             QVERIFY(dialog.AddCheckBox[0]->isChecked());
             QVERIFY(dialog.AddCheckBox[1]->isChecked());
