@@ -231,7 +231,6 @@ void CustomWordListEditor::CustomWordListBox_Click()
     InListClick = 0;
 }
 
-
 void CustomWordListEditor::ClearSelections()
 {
     CustomWordListBox->SetListIndex(-1);
