@@ -62,15 +62,6 @@ void ConnectCommands(Hangman& game)
                      Qt::UniqueConnection);
 }
 
-FileDialogRequest WordListDialog()
-{
-    FileDialogRequest request;
-    request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
-    request.FilterIndex = 1;
-    request.CancelError = true;
-    return request;
-}
-
 // Ends the program at once. QCoreApplication::quit() would first ask every window to close,
 // running the editors' own close steps; exit() only leaves the event loops.
 void EndProgram(Hangman& game)

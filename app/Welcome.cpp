@@ -62,11 +62,7 @@ void Welcome::Command1_Click()
             WordListPath = SampleListPath();
             OpenWordList();
         } else if (Option2->isChecked()) {
-            FileDialogRequest request;
-            request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
-            request.FilterIndex = 1;
-            request.CancelError = true;
-            WordListPath = Dialogs().OpenFile(request);
+            WordListPath = Dialogs().OpenFile(WordListDialog());
             if (!WordListPath.isEmpty())
                 OpenWordList();
         } else if (Option3->isChecked()) {

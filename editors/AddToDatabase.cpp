@@ -23,15 +23,9 @@ using namespace Hangman1;
 
 namespace {
 
-QFont SansSerif(bool bold = false) { return FormLook::FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
-
 template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
 {
-    control->setParent(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    control->setFont(SansSerif());
-    return control;
+    return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
 }
 
 // Appends `record` to the open list `file` and lists its word, all 11 characters, in `list`;
@@ -56,7 +50,7 @@ AddToDatabase::AddToDatabase()
     setObjectName(QStringLiteral("AddToDatabase"));
     setWindowTitle(QStringLiteral("Word Not Found"));
     FormLook::MakeFixedDialog(this, QSize(Twips(5865), Twips(2730)));
-    setFont(SansSerif(true));
+    setFont(FormLook::SansSerif(true));
     FormLook::SetBackColour(this, FormLook::Grey);
     setAutoFillBackground(true);
     move(Twips(1095), Twips(1485));

@@ -23,16 +23,6 @@ using namespace Hangman1;
 
 namespace {
 
-FileDialogRequest NewFileDialog()
-{
-    FileDialogRequest request;
-    request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
-    request.FilterIndex = 1;
-    request.Title = QStringLiteral("Enter a name for the new file");
-    request.CancelError = true;
-    return request;
-}
-
 // Opens `path` for random access on a fresh number kept in `file`, closing the number held there
 // first; a new name is created empty. A failing step is skipped.
 void OpenRecords(int& file, const QString& path)
@@ -103,7 +93,7 @@ void CreateNewList::OKCommand_Click()
 bool CreateNewList::AskForName(QString& path)
 {
     try {
-        path = Dialogs().OpenFile(NewFileDialog());
+        path = Dialogs().OpenFile(WordListDialog(QStringLiteral("Enter a name for the new file")));
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected)
             return false;

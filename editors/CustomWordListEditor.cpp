@@ -36,8 +36,6 @@ const QString SaveWhere = QStringLiteral("CustomWordListEditor - SaveDestFile");
 const QString AddWhere = QStringLiteral("CustomWordListEditor - AddButton_Click");
 const QString DeleteWhere = QStringLiteral("CustomWordListEditor - DeleteButton.Click");
 
-QFont SansSerif(bool bold = false) { return FormLook::FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
-
 auto Reporter(const QString& where)
 {
     return [where](const RunError& error) { ReportError(where, error); };
@@ -45,29 +43,16 @@ auto Reporter(const QString& where)
 
 template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
 {
-    control->setParent(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    control->setFont(SansSerif());
-    return control;
+    return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
 }
 
 // A transparent label; `sized` ones take the size of their text.
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect geometry, bool sized)
 {
-    QLabel* label = FormLook::AddLabel(parent, QLatin1String(name), text, geometry, SansSerif());
+    QLabel* label = FormLook::AddLabel(parent, QLatin1String(name), text, geometry, FormLook::SansSerif());
     if (sized)
         FormLook::AutoSize(label);
     return label;
-}
-
-FileDialogRequest WordListDialog()
-{
-    FileDialogRequest request;
-    request.Filter = QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*");
-    request.FilterIndex = 1;
-    request.CancelError = true;
-    return request;
 }
 
 // Closes the number if it is open and opens `path` on a free number for 133-byte records.
@@ -107,16 +92,13 @@ CustomWordListEditor::CustomWordListEditor()
     // No close box and no system menu: the window is left through Exit.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(FormLook::ProgramIcon());
-    setFont(SansSerif(true));
+    setFont(FormLook::SansSerif(true));
     FormLook::SetBackColour(this, FormLook::Grey);
     setAutoFillBackground(true);
     move(Twips(1605), Twips(1305));
 
     MenuBar = new QMenuBar(this);
-    // Menus in the system's font, not the window's bold one.
-    QFont menuFont = QApplication::font(MenuBar);
-    menuFont.setBold(false);
-    MenuBar->setFont(menuFont);
+    FormLook::UseSystemMenuFont(MenuBar);
     QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
     OpenSourceMenu = fileMenu->addAction(QStringLiteral("Open Source Word List"));
     OpenDestinationMenu = fileMenu->addAction(QStringLiteral("Open Destination Word List"));

@@ -32,8 +32,6 @@ const QString SearchStringTag = QStringLiteral("SearchString");
 constexpr int DefinitionLimit = WordRecord::DefinitionWidth;
 constexpr int HighestRecord = 32767;
 
-QFont SansSerif(bool bold = false) { return FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
-
 // The colour inside a text box (and, for labels, behind them).
 void SetBackground(QWidget* widget, const QColor& colour)
 {
@@ -46,11 +44,7 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
 {
-    control->setParent(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    control->setFont(SansSerif());
-    return control;
+    return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
 }
 
 // The tag of the control a widget belongs to (a combo box's edit field and list are its parts).
@@ -105,19 +99,14 @@ DatabaseEditor::DatabaseEditor()
     setObjectName(QStringLiteral("DatabaseEditor"));
     setWindowTitle(QStringLiteral("Word List Editor"));
     setWindowIcon(ProgramIcon());
-    setFont(SansSerif(true));
+    setFont(FormLook::SansSerif(true));
     // Grey behind the controls; the list and the boxes keep the system's own background.
     SetBackColour(this, Grey);
     setAutoFillBackground(true);
     move(Twips(1095), Twips(1770));
 
     MenuBar = new QMenuBar(this);
-    // Menus in the system's font, not the window's bold one.
-    QFont menuFont = QApplication::font(MenuBar);
-    menuFont.setFamilies(menuFont.families());
-    menuFont.setPointSizeF(menuFont.pointSizeF());
-    menuFont.setBold(false);
-    MenuBar->setFont(menuFont);
+    FormLook::UseSystemMenuFont(MenuBar);
     QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
     OpenMenu = fileMenu->addAction(QStringLiteral("Open"));
     ExitMenu = fileMenu->addAction(QStringLiteral("Exit"));
@@ -364,8 +353,7 @@ void DatabaseEditor::OpenMenu_Click()
     ResetBoard();
     QString chosen;
     try {
-        chosen = Dialogs().OpenFile({QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1,
-                                     QString(), true});
+        chosen = Dialogs().OpenFile(WordListDialog());
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
             DatabaseBox->Clear();

@@ -1,5 +1,8 @@
 #include "platform/FormLook.h"
 
+#include <QApplication>
+#include <QMenuBar>
+
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
@@ -17,6 +20,18 @@ static void LoadResources()
 }
 
 namespace FormLook {
+
+QFont SansSerif(bool bold) { return FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
+void UseSystemMenuFont(QMenuBar* menuBar)
+{
+    QFont font = QApplication::font(menuBar);
+    // Resolved in full, so the window's font does not fill in what the menu's leaves open.
+    font.setFamilies(font.families());
+    font.setPointSizeF(font.pointSizeF());
+    font.setBold(false);
+    menuBar->setFont(font);
+}
 
 QFont FormFont(const QString& family, qreal points, bool bold, bool underline)
 {

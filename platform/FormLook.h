@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
+#include <QWidget>
 
 class QLabel;
+class QMenuBar;
 class QWidget;
 
 // The classic look shared by the game's windows: the program's grey, fonts asked for by name,
@@ -16,6 +19,20 @@ inline const QColor Grey(192, 192, 192);
 
 // A font by family and point size; fontconfig substitutes families the system lacks.
 QFont FormFont(const QString& family, qreal points, bool bold = false, bool underline = false);
+// "MS Sans Serif" at 8.25 points, the text font of the word list windows.
+QFont SansSerif(bool bold = false);
+// A control put on `parent` at `geometry`, under the name the code knows it by, in `font`.
+template <class Control>
+Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry, const QFont& font)
+{
+    control->setParent(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    control->setFont(font);
+    return control;
+}
+// Menus in the system's font, not the window's bold one.
+void UseSystemMenuFont(QMenuBar* menuBar);
 // Sets the colour a control fills its background with (window and button roles alike).
 void SetBackColour(QWidget* widget, const QColor& colour);
 void SetForeColour(QWidget* widget, const QColor& colour);

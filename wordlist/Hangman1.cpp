@@ -218,6 +218,11 @@ int FindInSortedList(const QString& text, SortedListBox* list)
     return -1;
 }
 
+FileDialogRequest WordListDialog(const QString& title)
+{
+    return {QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1, title, true};
+}
+
 void ResetBoard()
 {
     Hangman& game = Form<Hangman>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DialogService.h"
 #include "platform/ListItem.h"
 #include "platform/RunError.h"
 
@@ -58,6 +59,10 @@ void WaitSinceMark(qint16 ms);
 // Case-insensitive search by halving over a sorted list; selects the item found (running its
 // click handling) and returns its index, or -1.
 int FindInSortedList(const QString& text, SortedListBox* list);
+
+// The file dialog of every command that chooses a word list: the .DAT filter first, Cancel as
+// error 32755.
+FileDialogRequest WordListDialog(const QString& title = {});
 
 // Puts the board into its idle state and empties the recent-word list.
 void ResetBoard();
