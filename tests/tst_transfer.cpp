@@ -645,16 +645,7 @@ private slots:
         else
             WriteFileBytes(DestBackup(), oldBackup);
         CustomWordListEditor& w = ShowWith(Source, Dest);
-        if (fault == QLatin1String("link refused"))
-            FaultyFiles::FailLinks(EACCES);
-        else if (fault == QLatin1String("list create refused"))
-            FaultyFiles::FailOpen("/lists/.DEST.DAT.lumo-", EACCES);
-        else if (fault == QLatin1String("read"))
-            FaultyFiles::FailReadAt(133 + 20, EIO); // record 2 of the destination
-        else if (fault == QLatin1String("disk full"))
-            FaultyFiles::FailWrites(ENOSPC);
-        else if (fault == QLatin1String("list rename"))
-            FaultyFiles::FailRenames(EXDEV, 1); // the backup is renamed into place, the list not
+        FaultyFiles::ArmCompactionFault(fault, "DEST.DAT", "DESTFILE.BAK");
         (*Fake)->ExpectMessageBox([number](const QString& text) {
             QCOMPARE(text, ErrorText(QStringLiteral("CustomWordListEditor - SaveDestFile"), number));
         });
@@ -663,10 +654,8 @@ private slots:
         QCOMPARE(ReadFileBytes(DestPath()), Dest);
         if (fault != QLatin1String("backup folder"))
             QCOMPARE(ReadFileBytes(DestBackup()), oldBackupKept ? oldBackup : Dest);
-        const QStringList leftOver = QDir(Work->path() + QStringLiteral("/lists"))
-                                         .entryList(QDir::Files | QDir::Hidden)
-                                     + QDir(Work->path()).entryList(QDir::Files | QDir::Hidden);
-        QVERIFY2(leftOver.filter(QStringLiteral(".lumo-")).isEmpty(), qPrintable(leftOver.join(' ')));
+        QCOMPARE(FaultyFiles::TemporaryFilesIn({Work->path() + QStringLiteral("/lists"), Work->path()}),
+                 QStringList());
         // The current list is open again, the destination closed.
         QCOMPARE(WordListPath, SourcePath());
         QVERIFY(RecordFile::IsOpen(WordListFile));

@@ -57,15 +57,7 @@ class WordListTest : public QObject {
     }
     QString Backup() const { return Work->path() + QStringLiteral("/DATABASE.BAK"); }
     // Files left behind by a compaction, in the list's folder or the current one.
-    QStringList TemporaryFiles() const
-    {
-        QStringList found;
-        for (const QString& folder : {ListDir, Work->path()})
-            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-                if (name.contains(QStringLiteral(".lumo-")))
-                    found << name;
-        return found;
-    }
+    QStringList TemporaryFiles() const { return FaultyFiles::TemporaryFilesIn({ListDir, Work->path()}); }
 
     void OpenList(const QByteArray& bytes)
     {
@@ -290,29 +282,7 @@ private slots:
         else
             WriteFileBytes(Backup(), oldBackup);
         OpenList(original);
-        if (fault == QLatin1String("link refused")) {
-            FaultyFiles::FailLinks(EACCES);
-        } else if (fault == QLatin1String("backup create refused")) {
-            FaultyFiles::FailLinks(EXDEV);
-            FaultyFiles::FailOpen("/.DATABASE.BAK.lumo-", EACCES);
-        } else if (fault == QLatin1String("list create refused")) {
-            FaultyFiles::FailOpen("/lists/.LIST.DAT.lumo-", EACCES);
-        } else if (fault == QLatin1String("disk full")) {
-            FaultyFiles::FailWrites(ENOSPC);
-        } else if (fault == QLatin1String("disk full in backup")) {
-            FaultyFiles::FailLinks(EXDEV);
-            FaultyFiles::FailWrites(ENOSPC, 1); // the compacted list is written, the copy is not
-        } else if (fault == QLatin1String("read")) {
-            FaultyFiles::FailReadAt(133 * 2 + 10, EIO);
-        } else if (fault == QLatin1String("sync")) {
-            FaultyFiles::FailSyncs(EIO);
-        } else if (fault == QLatin1String("close")) {
-            FaultyFiles::FailCloseOf("/lists/.LIST.DAT.lumo-", EIO);
-        } else if (fault == QLatin1String("backup rename")) {
-            FaultyFiles::FailRenames(EACCES);
-        } else if (fault == QLatin1String("list rename")) {
-            FaultyFiles::FailRenames(EXDEV, 1);
-        }
+        FaultyFiles::ArmCompactionFault(fault, "LIST.DAT", "DATABASE.BAK");
         (*Fake)->ExpectMessageBox([number](const QString& text) {
             QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: %1\r"
                                           "Description: %2\r")

@@ -1,5 +1,7 @@
 #include "support/FaultyFiles.h"
 
+#include <QDir>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -102,6 +104,42 @@ void FaultyFiles::FailCloseOf(const QByteArray& pathPart, int err)
 }
 
 void FaultyFiles::Disarm() { Armed() = Faults{}; }
+
+void FaultyFiles::ArmCompactionFault(const QString& fault, const QByteArray& listName,
+                                     const QByteArray& backupName)
+{
+    if (fault == QLatin1String("link refused")) {
+        FailLinks(EACCES);
+    } else if (fault == QLatin1String("backup create refused")) {
+        FailLinks(EXDEV);
+        FailOpen("/." + backupName + ".lumo-", EACCES);
+    } else if (fault == QLatin1String("list create refused")) {
+        FailOpen("/." + listName + ".lumo-", EACCES);
+    } else if (fault == QLatin1String("disk full")) {
+        FailWrites(ENOSPC);
+    } else if (fault == QLatin1String("disk full in backup")) {
+        FailLinks(EXDEV);
+        FailWrites(ENOSPC, 1); // the compacted list is written, the copy of the backup is not
+    } else if (fault == QLatin1String("read")) {
+        FailReadAt(133 + 20, EIO); // inside record 2
+    } else if (fault == QLatin1String("sync")) {
+        FailSyncs(EIO);
+    } else if (fault == QLatin1String("close")) {
+        FailCloseOf("/." + listName + ".lumo-", EIO);
+    } else if (fault == QLatin1String("backup rename")) {
+        FailRenames(EACCES);
+    } else if (fault == QLatin1String("list rename")) {
+        FailRenames(EXDEV, 1); // the backup is renamed into place, the list is not
+    }
+}
+
+QStringList FaultyFiles::TemporaryFilesIn(const QStringList& folders)
+{
+    QStringList found;
+    for (const QString& folder : folders)
+        found += QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".lumo-"));
+    return found;
+}
 
 extern "C" {
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 // Makes file calls of this process fail on purpose, for the failure paths nothing else can reach
 // (tests run as root, where permissions do not stop anything). Linking a test that uses these
@@ -22,4 +24,12 @@ void FailSyncs(int err);
 // Closing a file whose path contains `pathPart` fails with `err` (the file is closed all the same).
 void FailCloseOf(const QByteArray& pathPart, int err);
 void Disarm();
+
+// Arms the fault a compaction of the list named `listName` meets, by its name in the compaction
+// fault tables: "link refused", "backup create refused", "list create refused", "disk full",
+// "disk full in backup", "read", "sync", "close", "backup rename", "list rename".
+void ArmCompactionFault(const QString& fault, const QByteArray& listName, const QByteArray& backupName);
+
+// Files a compaction left behind in these folders (its temporary names hold ".lumo-").
+QStringList TemporaryFilesIn(const QStringList& folders);
 } // namespace FaultyFiles
