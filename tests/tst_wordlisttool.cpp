@@ -259,7 +259,8 @@ private slots:
     void exportThenImportGivesTheSameRecords()
     {
         QFETCH(bool, csv);
-        const QByteArray list = RawRecord("cat", "A small pet") + RawRecord("dodo", "Extinct", -1) +
+        // The first line of the TSV export looks like a CSV header once its tab is taken as a blank.
+        const QByteArray list = RawRecord("word", ",definition") + RawRecord("cat", "A small pet") + RawRecord("dodo", "Extinct", -1) +
                                 RawRecord("a;b", "semi;colons, commas, \"quotes\"") + RawRecord("\"q\"", "") +
                                 RawRecord("caf\xE9", "\x80 \x97 \xA0nbsp \xFF") + RawRecord("x,y", "tab-free\\path") +
                                 RawRecord("ant", "Flag one counts as live", 1).left(131) + QByteArray("\0\0", 2) +

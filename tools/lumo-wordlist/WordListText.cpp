@@ -115,7 +115,9 @@ CsvRecord ReadCsvRecord(const std::vector<Line>& lines, int first)
 
 bool IsCsvHeader(const std::vector<Line>& lines)
 {
-    if (lines.empty() || !lines.front().Valid)
+    // Every exported tab-separated line holds a tab, and a tab line is never the header: its first
+    // word may well be "word" with a definition that starts with a comma.
+    if (lines.empty() || !lines.front().Valid || lines.front().Text.contains(QLatin1Char('\t')))
         return false;
     const QStringList fields = ReadCsvRecord(lines, 0).Fields;
     return fields.size() == 2 &&

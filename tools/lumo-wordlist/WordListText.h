@@ -31,7 +31,7 @@ struct ParsedText {
 };
 
 // Reads UTF-8 text (an optional byte order mark is dropped). When the first line is the header
-// "word,definition" the text is CSV (RFC 4180 quoting); otherwise each line is a word, then
+// "word,definition", with no tab, the text is CSV (RFC 4180 quoting); otherwise each line is a word, then
 // optionally a tab or a ";" and the definition. A line holding a tab is split at its first tab,
 // so a word may contain ";". Blank lines are skipped.
 ParsedText ParseText(const QByteArray& utf8);
