@@ -37,6 +37,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -249,6 +250,12 @@ int main(int argc, char** argv)
         return RunChild(argv[2], argc, argv);
 
     const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7;
+    // The children are this program again, found by its full path: the folder changes below.
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        std::fprintf(stderr, "cannot find this program\n");
+        return 1;
+    }
     QTemporaryDir work;
     const QString list = work.filePath(QStringLiteral("FULL.DAT"));
     if (!work.isValid() || !WriteList(list)) {
@@ -292,7 +299,7 @@ int main(int argc, char** argv)
             if (mode == "game" && round % 2 == 1)
                 continue;
             Sample sample;
-            if (!RunOnce(argv[0], mode, sample)) {
+            if (!RunOnce(self, mode, sample)) {
                 std::fprintf(stderr, "the %s case failed\n", mode.c_str());
                 return 1;
             }

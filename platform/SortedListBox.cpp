@@ -6,7 +6,6 @@
 #include <QCollatorSortKey>
 
 #include <algorithm>
-#include <iterator>
 #include <numeric>
 
 // The items themselves: a plain vector, so tens of thousands go in with one insertion.
@@ -132,36 +131,38 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
     // letters sort by their letters, the others by their keys, and the two runs are merged
     // through the collator. Equal items keep the order given. Keys for a whole full list would
     // take more memory than the list itself.
-    std::vector<int> plain;
-    std::vector<int> other;
-    plain.reserve(items.size());
+    // One vector of item numbers: the plain words first, then the others, each part sorted, then
+    // the two merged in place.
+    std::vector<int> order;
+    order.reserve(items.size());
     for (int i = 0; i < int(items.size()); ++i)
-        (PlainLetters(items[i].Text) ? plain : other).push_back(i);
-    std::stable_sort(plain.begin(), plain.end(), [&items](int a, int b) {
+        if (PlainLetters(items[i].Text))
+            order.push_back(i);
+    const size_t plainCount = order.size();
+    for (int i = 0; i < int(items.size()); ++i)
+        if (!PlainLetters(items[i].Text))
+            order.push_back(i);
+    const auto middle = order.begin() + qsizetype(plainCount);
+    std::stable_sort(order.begin(), middle, [&items](int a, int b) {
         return ComparePlainLetters(items[a].Text, items[b].Text) < 0;
     });
     {
         std::vector<QCollatorSortKey> keys;
-        keys.reserve(other.size());
-        for (int index : other)
-            keys.push_back(ListSortKey(items[index].Text));
-        std::vector<int> byKey(other.size());
+        keys.reserve(size_t(order.end() - middle));
+        for (auto at = middle; at != order.end(); ++at)
+            keys.push_back(ListSortKey(items[*at].Text));
+        std::vector<int> byKey(keys.size());
         std::iota(byKey.begin(), byKey.end(), 0);
         std::stable_sort(byKey.begin(), byKey.end(),
                          [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
-        for (int& index : byKey)
-            index = other[index];
-        other = std::move(byKey);
+        for (int& at : byKey)
+            at = middle[at];
+        std::copy(byKey.begin(), byKey.end(), middle);
     }
-    std::vector<int> order;
-    order.reserve(items.size());
-    std::merge(plain.begin(), plain.end(), other.begin(), other.end(), std::back_inserter(order),
-               [&items](int a, int b) {
-                   const int c = CompareListText(items[a].Text, items[b].Text);
-                   return c < 0 || (c == 0 && a < b);
-               });
-    plain = {};
-    other = {};
+    std::inplace_merge(order.begin(), middle, order.end(), [&items](int a, int b) {
+        const int c = CompareListText(items[a].Text, items[b].Text);
+        return c < 0 || (c == 0 && a < b);
+    });
     const int last =
         int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
     // Each item moved to its place within the vector itself, so the list is never held twice:
