@@ -22,5 +22,8 @@ mkdir -p "$build"/corpus/"$target" fuzz/corpus/"$target"
 # each run, three times the target itself. Leaks are left to the tests (Qt keeps some
 # allocations for the life of the process).
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:detect_leaks=0:max_malloc_fill_size=0:quarantine_size_mb=2}
-exec nice -n 19 "$build"/fuzz/"$target" -max_len=4096 \
+# Reading reaches every edge it has with eight records; longer inputs only slow it fivefold.
+max_len=4096
+[ "$target" != fuzz_wordlist ] || max_len=1064
+exec nice -n 19 "$build"/fuzz/"$target" -max_len="$max_len" \
     "$build"/corpus/"$target" fuzz/corpus/"$target" "$@"
