@@ -415,13 +415,13 @@ private slots:
         QVERIFY(ReadFileBytes(list) == bytes || ReadFileBytes(Path(QStringLiteral("DATABASE.BAK"))) == bytes);
     }
 
-    void compactRefusesToCompactTheBackupItself()
+    void compactingTheBackupItselfKeepsItsWords()
     {
-        const QByteArray bytes = RawRecord("cat", "") + RawRecord("dodo", "", -1);
-        WriteFileBytes(Path(QStringLiteral("DATABASE.BAK")), bytes);
+        const QByteArray cat = RawRecord("cat", "");
+        WriteFileBytes(Path(QStringLiteral("DATABASE.BAK")), cat + RawRecord("dodo", "", -1));
         const auto result = Tool({QStringLiteral("compact"), QStringLiteral("DATABASE.BAK")});
-        QCOMPARE(result.Status, Trouble);
-        QCOMPARE(ReadFileBytes(Path(QStringLiteral("DATABASE.BAK"))), bytes);
+        QCOMPARE(result.Status, Success);
+        QCOMPARE(ReadFileBytes(Path(QStringLiteral("DATABASE.BAK"))), cat);
     }
 };
 

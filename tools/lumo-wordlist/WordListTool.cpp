@@ -307,14 +307,6 @@ public:
         const QString& path = call.Operands[0];
         RecordFile::TestOpenForReading(path);
         RecordFile::FileLength(path); // a folder is no list
-        const QFileInfo list(path);
-        const QFileInfo backup(BackupName);
-        if (backup.exists() && list.canonicalFilePath() == backup.canonicalFilePath()) {
-            // Clearing the old backup would delete the list itself.
-            Say(QStringLiteral("%1: the list is the backup %2 itself; compact it from another folder")
-                    .arg(path, BackupName));
-            return ExitCode::Trouble;
-        }
         auto dialogs = std::make_unique<StderrDialogs>(Outcome.Err);
         StderrDialogs* reports = dialogs.get();
         std::unique_ptr<DialogService> previous = InstallDialogService(std::move(dialogs));
