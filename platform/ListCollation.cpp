@@ -30,13 +30,8 @@ QStringView TrimmedSpaces(QStringView text)
 
 QString TrimSpaces(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return begin == 0 && end == text.size() ? text : text.mid(begin, end - begin);
+    const QStringView trimmed = TrimmedSpaces(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 bool PlainLetters(QStringView text)
