@@ -5,8 +5,7 @@
 //   compact_driver kills TRIALS [N]      TRIALS kills of a compaction of N records, half tombstones
 //   compact_driver pairs TRIALS [N]      TRIALS runs of two programs compacting two lists at once
 
-#include "platform/DialogService.h"
-#include "platform/RecordFile.h"
+#include "platform/TextDialogs.h"
 #include "wordlist/Hangman1.h"
 
 #include <QByteArray>
@@ -25,22 +24,6 @@
 extern char** environ;
 
 namespace {
-
-// Errors go to standard error; there is nobody to answer a box.
-class ErrorsToStderr : public DialogService {
-public:
-    void MessageBox(const QString& text) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(QString(text).replace(QChar(13), QChar(10))));
-        ++Shown;
-    }
-    QString InputBox(const QString&, const QString&) override { return {}; }
-    QString OpenFile(const FileDialogRequest&) override { return {}; }
-    void Beep() override {}
-    void ShowHelp(const QString&, int, int) override {}
-    void SetBusyPointer(bool) override {}
-    int Shown = 0;
-};
 
 // Records made here, independently of the program's own record code: the oracle.
 QByteArray Record(const QByteArray& word, bool deleted)
@@ -106,12 +89,14 @@ int ExitStatus(pid_t pid)
 
 int Compact(const QString& list)
 {
-    auto errors = std::make_unique<ErrorsToStderr>();
-    ErrorsToStderr* seen = errors.get();
+    // Errors go to standard error; there is nobody to answer a box.
+    auto errors = std::make_unique<TextDialogs>(
+        [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    TextDialogs* seen = errors.get();
     InstallDialogService(std::move(errors));
     int file = 0;
     Hangman1::CompactList(list, file, QStringLiteral("DATABASE.BAK"), QStringLiteral("compact_driver"));
-    return seen->Shown == 0 ? 0 : 1;
+    return seen->Reports == 0 ? 0 : 1;
 }
 
 int LeftOverFiles()

@@ -6,6 +6,7 @@
 #include "platform/ListCollation.h"
 #include "platform/RecordFile.h"
 #include "platform/RunError.h"
+#include "platform/TextDialogs.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
@@ -23,32 +24,6 @@ namespace {
 
 constexpr int MaxRecords = 32767;
 const QString BackupName = QStringLiteral("DATABASE.BAK");
-
-// The program reports its errors in message boxes; here they become lines on standard error.
-class StderrDialogs : public DialogService {
-public:
-    explicit StderrDialogs(QByteArray& err) : Err(err) {}
-    int Reports = 0;
-
-    void MessageBox(const QString& text) override
-    {
-        ++Reports;
-        // The report's lines end in a lone carriage return and hold one blank line.
-        for (const QString& line : text.split(QChar(13), Qt::SkipEmptyParts))
-            Err += QStringLiteral("lumo-wordlist: %1\n").arg(line).toUtf8();
-    }
-    QString InputBox(const QString&, const QString&) override { return {}; }
-    QString OpenFile(const FileDialogRequest&) override
-    {
-        throw RunError::FromNumber(ErrorNumber::CancelSelected);
-    }
-    void Beep() override {}
-    void ShowHelp(const QString&, int, int) override {}
-    void SetBusyPointer(bool) override {}
-
-private:
-    QByteArray& Err;
-};
 
 struct Command {
     QString Name;
@@ -307,8 +282,9 @@ public:
         const QString& path = call.Operands[0];
         RecordFile::TestOpenForReading(path);
         RecordFile::FileLength(path); // a folder is no list
-        auto dialogs = std::make_unique<StderrDialogs>(Outcome.Err);
-        StderrDialogs* reports = dialogs.get();
+        // The program reports its errors in message boxes; here they become lines on standard error.
+        auto dialogs = std::make_unique<TextDialogs>([this](const QString& line) { Say(line); });
+        TextDialogs* reports = dialogs.get();
         std::unique_ptr<DialogService> previous = InstallDialogService(std::move(dialogs));
         int listFile = 0;
         Hangman1::CompactList(path, listFile, BackupName, QStringLiteral("lumo-wordlist - compact"));
