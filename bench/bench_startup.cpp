@@ -8,17 +8,15 @@
 // Times run from just before the child is spawned; memory is the child's peak resident size.
 // Needs an X display (scripts/bench-startup.sh starts one).
 // Usage: bench_startup [rounds [cases]], cases as in "bare,title" (default: all, 7 rounds)
+#include "BenchLists.h"
 #include "app/ProgramStart.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "platform/ListCollation.h"
 #include "platform/SimpleCombo.h"
 #include "wordlist/Hangman1.h"
-#include "wordlist/WordRecord.h"
 
 #include <QApplication>
-#include <QCollatorSortKey>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -31,7 +29,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -44,7 +41,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int Records = 32767;
+using BenchLists::Records;
 
 qint64 NowNs()
 {
@@ -155,43 +152,16 @@ int RunChild(const std::string& mode, int argc, char** argv)
     }
     if (mode == "sort") {
         const qint64 start = NowNs();
-        QFile file(list);
-        if (!file.open(QIODevice::ReadOnly))
+        if (BenchLists::ReadAndSortWords(list) != Records)
             return 3;
-        const QByteArray bytes = file.readAll();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(Records);
-        for (qsizetype at = 0; at + WordRecord::Size <= bytes.size(); at += WordRecord::Size)
-            keys.push_back(ListSortKey(FromCp1252(bytes.mid(at, WordRecord::WordWidth))));
-        const auto less = [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
-            return a.compare(b) < 0;
-        };
-        std::sort(keys.begin(), keys.end(), less);
         Report(start);
     }
     return 2;
 }
 
-QString RandomWord(std::mt19937& random)
-{
-    std::uniform_int_distribution<int> length(3, 11);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    QString word;
-    for (int i = length(random); i > 0; --i)
-        word += QChar(letter(random));
-    return word;
-}
-
 bool WriteList(const QString& path)
 {
-    std::mt19937 random(42);
-    QByteArray bytes;
-    for (int i = 0; i < Records; ++i) {
-        WordRecord record;
-        record.SetWord(RandomWord(random));
-        record.SetDefinition(QStringLiteral("A definition of some length, as lists have them."));
-        bytes += record.ToBytes();
-    }
+    const QByteArray bytes = BenchLists::ListBytes(false);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

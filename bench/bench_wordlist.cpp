@@ -1,13 +1,12 @@
 // The hot paths of word lists at their largest: 32,767 records.
+#include "BenchLists.h"
 #include "editors/DatabaseEditor.h"
 #include "platform/FormRegistry.h"
-#include "platform/ListCollation.h"
 #include "platform/RecordFile.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
 #include <QApplication>
-#include <QCollatorSortKey>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,45 +14,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <random>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int Records = 32767;
+using BenchLists::ListBytes;
 
 QTemporaryDir& Work()
 {
     static QTemporaryDir dir;
     return dir;
-}
-
-QString RandomWord(std::mt19937& random)
-{
-    std::uniform_int_distribution<int> length(3, 11);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    QString word;
-    for (int i = length(random); i > 0; --i)
-        word += QChar(letter(random));
-    return word;
-}
-
-// A list of 32,767 records; with `tombstones`, every other record is deleted.
-QByteArray ListBytes(bool tombstones)
-{
-    std::mt19937 random(42);
-    QByteArray bytes;
-    bytes.reserve(Records * WordRecord::Size);
-    for (int i = 0; i < Records; ++i) {
-        WordRecord record;
-        record.SetWord(RandomWord(random));
-        record.SetDefinition(QStringLiteral("A definition of some length, as lists have them."));
-        record.Deleted = tombstones && i % 2 == 1 ? WordRecord::DeletedFlag : 0;
-        bytes += record.ToBytes();
-    }
-    return bytes;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -103,18 +75,8 @@ void ReadAndSortWords(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/SORT.DAT");
     WriteFile(path, ListBytes(false));
-    for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(Records);
-        for (qsizetype offset = 0; offset + WordRecord::Size <= bytes.size(); offset += WordRecord::Size)
-            keys.push_back(ListSortKey(FromCp1252(bytes.mid(offset, WordRecord::WordWidth))));
-        std::sort(keys.begin(), keys.end(),
-                  [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
-        benchmark::DoNotOptimize(keys.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BenchLists::ReadAndSortWords(path));
 }
 BENCHMARK(ReadAndSortWords)->Unit(benchmark::kMillisecond);
 
