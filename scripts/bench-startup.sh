@@ -10,25 +10,11 @@ build=${BENCH_BUILD:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMO_TESTS=OFF -DLUMO_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_startup >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+. scripts/xsession.sh
 if [ -n "${BENCH_DISPLAY:-}" ]; then
     export DISPLAY="$BENCH_DISPLAY"
 else
-    exec 3<> "$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-    export DISPLAY=":$(head -n1 "$work/displayfd")"
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    sleep 1
+    start_x_session 1280x1024x24
 fi
 export QT_QPA_PLATFORM=xcb
 "$build"/bench/bench_startup "$@"

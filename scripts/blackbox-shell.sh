@@ -9,22 +9,8 @@ program=$(readlink -f "${1:-build-tests/lumo-hangman}")
 [ -x "$program" ] || { echo "no program at $program"; exit 2; }
 scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/displayfd")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+. scripts/xsession.sh
+start_x_session 1024x768x24
 
 shot() { if [ -n "${SHOTS:-}" ]; then mkdir -p "$SHOTS"; import -window root "$SHOTS/$1.png"; fi; }
 fail() { echo "FAIL: $*"; shot failure; exit 1; }

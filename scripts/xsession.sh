@@ -1,0 +1,20 @@
+# Sourced by the scripts that run the real program: a work folder, processes ended on exit, and
+# start_x_session SIZE, which starts Xvfb on a free display with openbox and exports DISPLAY.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x_session() {
+    exec 3<> "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$work/displayfd")"
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+}
