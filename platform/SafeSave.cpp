@@ -165,8 +165,8 @@ void Replacement::WriteGathered()
 
 void Replacement::Sync()
 {
-    if (Synced)
-        return;
+    if (Fd < 0)
+        return; // synced and closed already
     WriteGathered();
     if (HasModel) {
         // Owner first: changing it may clear set-id bits. Either may be refused (another user's
@@ -179,7 +179,6 @@ void Replacement::Sync()
         FailWithErrno(Target);
     if (::close(std::exchange(Fd, -1)) != 0)
         FailWithErrno(Target);
-    Synced = true;
 }
 
 void Replacement::Commit()

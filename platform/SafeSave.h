@@ -33,7 +33,6 @@ private:
     int Fd = -1;
     qint64 Written = 0;
     QByteArray Gathered;
-    bool Synced = false;
     bool Committed = false;
     bool HasModel = false;
     unsigned Mode = 0;
