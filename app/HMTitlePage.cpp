@@ -2,9 +2,9 @@
 
 #include "platform/FormLook.h"
 #include "game/Hangman.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "platform/Tick.h"
+#include "core/Tick.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 

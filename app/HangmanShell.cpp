@@ -1,17 +1,19 @@
 #include "game/Hangman.h"
 
+#include "app/ProgramStart.h"
+
 #include "app/AboutForm.h"
-#include "app/ProgramFiles.h"
-#include "platform/Settings.h"
+#include "core/ProgramFiles.h"
+#include "core/Settings.h"
 #include "app/Welcome.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/LetterKey.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
-#include "platform/Steps.h"
+#include "core/RecordFile.h"
+#include "core/Steps.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
@@ -67,92 +69,90 @@ void ConnectCommands(Hangman& game)
 void EndProgram(Hangman& game)
 {
     game.SaveSettings();
-    TryStep([] { RecordFile::CloseAll(); });
+    TryStep([] { Lists().CloseFiles(); });
     QCoreApplication::exit(0);
 }
 
+// The game window's life cycle in the program: its activations and its close box.
+class GameLifeCycle final : public HangmanShell {
+public:
+    void Activated(Hangman& game) override { game.ActivationSteps(); }
+    void CloseRequested(Hangman& game) override { EndProgram(game); }
+};
+
 } // namespace
+
+void InstallGameLifeCycle()
+{
+    static GameLifeCycle lifeCycle;
+    Hangman::SetShell(&lifeCycle);
+}
 
 void Hangman::FormLoad()
 {
     ConnectCommands(*this);
     setWindowTitle(QStringLiteral("Lumo Hangman"));
-    WordListPath = GetSetting(FilesSection, QStringLiteral("Words"), QString());
+    Lists().WordListPath = GetSetting(FilesSection, QStringLiteral("Words"), QString());
     HintsEnabledMenu->setChecked(StoredFlag(QStringLiteral("ShowHints"), true));
     // Used as stored, also outside 0..10, until a hint command sets it anew.
-    HintThreshold = StoredGuesses();
+    CurrentBoard().HintThreshold = StoredGuesses();
     EnableKeyboardMenu->setChecked(StoredFlag(QStringLiteral("Keyboard"), true));
     SetKeyPreview(EnableKeyboardMenu->isChecked());
     FirstActivation = -1;
 }
 
-void Hangman::FormActivate()
+void Hangman::ActivationSteps()
 {
     SetPersistentDrawing(false);
-    DatabaseLabel->setText(WordListPath);
+    DatabaseLabel->setText(Lists().WordListPath);
     if (FirstActivation) {
         // Cleared first: an activation reported while the Welcome dialog closes must not run
         // these steps a second time.
         FirstActivation = 0;
-        if (WordListPath.isEmpty())
+        if (Lists().WordListPath.isEmpty())
             Form<Welcome>().ShowModal();
         else
             OpenWordList();
         ResetBoard();
     }
-    if (!WordListPath.isEmpty())
+    if (!Lists().WordListPath.isEmpty())
         StartNewGame();
     else
         BeginGameMenu->setEnabled(false);
 }
 
-void Hangman::FormDeactivate() { SetPersistentDrawing(true); }
-
-void Hangman::FormKeyPress(QKeyEvent* event)
+void Hangman::ShowOpenedList(const QString& path)
 {
-    const int code = event->text().isEmpty() ? 0 : event->text().at(0).unicode();
-    int index = -1;
-    if (code >= 'A' && code <= 'Z')
-        index = code - 'A';
-    else if (code >= 'a' && code <= 'z')
-        index = code - 'a';
-    if (index >= 0 && Label1[index]->isEnabled())
-        Label1_Click(index);
-}
-
-void Hangman::closeEvent(QCloseEvent* event)
-{
-    // The window stays as it is until the program has ended; nothing may run in between.
-    event->ignore();
-    EndProgram(*this);
+    BeginGameMenu->setEnabled(true);
+    DatabaseLabel->setText(path);
 }
 
 void Hangman::ExitMenu_Click() { EndProgram(*this); }
 
 void Hangman::SaveSettings()
 {
-    SaveSetting(FilesSection, QStringLiteral("Words"), WordListPath);
+    SaveSetting(FilesSection, QStringLiteral("Words"), Lists().WordListPath);
     SaveSetting(SettingsSection, QStringLiteral("ShowHints"), BoolText(HintsEnabledMenu->isChecked()));
-    SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(HintThreshold));
+    SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(CurrentBoard().HintThreshold));
     SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(EnableKeyboardMenu->isChecked()));
 }
 
 void Hangman::SelectDatabaseMenu_Click()
 {
-    TryStep([] { CloseWordList(WordListPath, WordListFile); });
-    WordListPath.clear();
+    TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
+    Lists().WordListPath.clear();
     BeginGameMenu->setEnabled(false);
     ResetBoard();
     try {
-        WordListPath = Dialogs().OpenFile(WordListDialog());
+        Lists().WordListPath = Dialogs().OpenFile(WordListDialog());
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
-            DatabaseLabel->setText(WordListPath);
+            DatabaseLabel->setText(Lists().WordListPath);
             return;
         }
     }
     OpenWordList();
-    if (WordListPath.isEmpty())
+    if (Lists().WordListPath.isEmpty())
         return;
     StartNewGame();
 }

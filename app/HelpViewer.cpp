@@ -1,8 +1,8 @@
 #include "app/HelpViewer.h"
 
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "platform/FormLook.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 
 #include <QDir>
 #include <QFile>

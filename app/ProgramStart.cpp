@@ -2,12 +2,38 @@
 
 #include "app/HMTitlePage.h"
 #include "app/HelpViewer.h"
+#include "editors/DatabaseEditor.h"
+#include "game/Hangman.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/RealDialogs.h"
+#include "wordlist/Hangman1.h"
 
 #include <QApplication>
 #include <QFont>
+
+namespace {
+
+// Passes what the list routines change on to the windows that show it, loading them on first use
+// as their controls always hold the open list.
+class WindowWatcher final : public Hangman1::ListWatcher {
+public:
+    void BoardReset() override { Form<Hangman>().ShowIdleBoard(); }
+    void ListOpened(const QString& path, std::vector<ListItem> items) override
+    {
+        Form<DatabaseEditor>().ShowOpenedList(path, std::move(items));
+        Form<Hangman>().ShowOpenedList(path);
+    }
+};
+
+} // namespace
+
+void ConnectProgramWindows()
+{
+    static WindowWatcher watcher;
+    Hangman1::SetListWatcher(&watcher);
+    InstallGameLifeCycle();
+}
 
 void StartProgram()
 {
@@ -21,6 +47,8 @@ void StartProgram()
     // The title window hides before the game window shows; the program ends only through the
     // game window's Exit or close box.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallDialogService(std::make_unique<RealDialogs>());
+    ConnectProgramWindows();
     RealDialogs::SetHelpHandler(ShowHelpViewer);
 
     Form<HMTitlePage>().ShowModeless();

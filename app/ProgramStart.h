@@ -4,5 +4,11 @@
 // icon, font substitutes and the quit rule, then the title window. The start-up benchmark runs the
 // same steps, so what it measures is what a user waits for.
 void StartProgram();
+// Connects the windows to the routines below them: the game window and the word list editor show
+// what the list routines change, and the game window's activations and close box run the
+// program's life cycle. The program and the tests of its windows call it.
+void ConnectProgramWindows();
+// The game window's life cycle (app/HangmanShell.cpp).
+void InstallGameLifeCycle();
 // The program's own clean-up after the event loop has ended.
 void EndProgramWindows();

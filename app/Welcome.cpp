@@ -1,9 +1,9 @@
 #include "app/Welcome.h"
 
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "editors/CreateNewList.h"
 #include "platform/FormLook.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
@@ -59,11 +59,11 @@ void Welcome::Command1_Click()
 {
     try {
         if (Option1->isChecked()) {
-            WordListPath = SampleListPath();
+            Lists().WordListPath = SampleListPath();
             OpenWordList();
         } else if (Option2->isChecked()) {
-            WordListPath = Dialogs().OpenFile(WordListDialog());
-            if (!WordListPath.isEmpty())
+            Lists().WordListPath = Dialogs().OpenFile(WordListDialog());
+            if (!Lists().WordListPath.isEmpty())
                 OpenWordList();
         } else if (Option3->isChecked()) {
             Form<CreateNewList>().ShowModal();

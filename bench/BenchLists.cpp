@@ -1,6 +1,6 @@
 #include "BenchLists.h"
 
-#include "platform/ListCollation.h"
+#include "core/ListCollation.h"
 #include "wordlist/WordRecord.h"
 
 #include <QCollatorSortKey>

@@ -143,7 +143,7 @@ int RunChild(const std::string& mode, int argc, char** argv)
         QApplication::setApplicationName(QStringLiteral("Hangman"));
         Form<Hangman>();
         Form<DatabaseEditor>();
-        Hangman1::WordListPath = list;
+        Hangman1::Lists().WordListPath = list;
         const qint64 start = NowNs();
         Hangman1::OpenWordList();
         if (Form<DatabaseEditor>().DatabaseBox->Items()->ListCount() != Records)

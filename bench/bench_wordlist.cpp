@@ -2,7 +2,7 @@
 #include "BenchLists.h"
 #include "editors/DatabaseEditor.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
@@ -39,7 +39,7 @@ void OpenAndFill(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/OPEN.DAT");
     WriteFile(path, ListBytes(false));
-    Hangman1::WordListPath = path;
+    Hangman1::Lists().WordListPath = path;
     for (auto _ : state) {
         Hangman1::OpenWordList();
         benchmark::DoNotOptimize(Form<DatabaseEditor>().DatabaseBox);
@@ -54,7 +54,7 @@ void OpenEditor(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/EDITOR.DAT");
     WriteFile(path, ListBytes(false));
-    Hangman1::WordListPath = path;
+    Hangman1::Lists().WordListPath = path;
     DatabaseEditor& editor = Form<DatabaseEditor>();
     for (auto _ : state) {
         Hangman1::OpenWordList();
@@ -85,7 +85,7 @@ void CompactFile(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/COMPACTFILE.DAT");
     const QByteArray bytes = ListBytes(true);
-    int listFile = 0;
+    RecordFile::Handle listFile;
     for (auto _ : state) {
         state.PauseTiming();
         RecordFile::CloseAll();
@@ -101,14 +101,14 @@ void Compact(benchmark::State& state)
 {
     const QString path = Work().path() + QStringLiteral("/COMPACT.DAT");
     const QByteArray bytes = ListBytes(true);
-    Hangman1::WordListPath = path;
+    Hangman1::Lists().WordListPath = path;
     for (auto _ : state) {
         state.PauseTiming();
         RecordFile::CloseAll();
         WriteFile(path, bytes);
         const int file = RecordFile::FreeFile();
         RecordFile::OpenRandom(file, path, WordRecord::Size);
-        Hangman1::WordListFile = file;
+        Hangman1::Lists().WordListFile = file;
         state.ResumeTiming();
         Hangman1::SaveDatabase();
     }

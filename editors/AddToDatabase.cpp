@@ -3,10 +3,10 @@
 #include "editors/CustomWordListEditor.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
-#include "platform/ListCollation.h"
-#include "platform/RecordFile.h"
+#include "core/ListCollation.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "platform/Steps.h"
+#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
@@ -85,9 +85,9 @@ void AddToDatabase::Command1_Click()
     if (!TrimSpaces(WordBox->text()).isEmpty()) {
         CustomWordListEditor& transfer = Form<CustomWordListEditor>();
         if (AddCheckBox[0]->isChecked())
-            AppendTo(WordListFile, transfer.DatabaseListBox->Items(), record);
+            AppendTo(Lists().WordListFile, transfer.DatabaseListBox->Items(), record);
         if (AddCheckBox[1]->isChecked())
-            AppendTo(DestListFile, transfer.CustomWordListBox, record);
+            AppendTo(Lists().DestListFile, transfer.CustomWordListBox, record);
     }
     HideForm();
 }

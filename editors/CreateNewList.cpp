@@ -3,11 +3,11 @@
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "platform/FormLook.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "platform/Steps.h"
+#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 
@@ -23,19 +23,11 @@ using namespace Hangman1;
 
 namespace {
 
-// Opens `path` for random access on a fresh number kept in `file`, closing the number held there
-// first; a new name is created empty. A failing step is skipped.
-void OpenRecords(int& file, const QString& path)
+// Opens `path` for random access on `file`, closing the file held there first; a new name is
+// created empty. A failing step is skipped.
+void OpenRecords(RecordFile::Handle& file, const QString& path)
 {
-    TryStep([&file] {
-        if (RecordFile::IsOpen(file))
-            RecordFile::Close(file);
-    });
-    TryStep([&file, &path] {
-        const int number = RecordFile::FreeFile();
-        file = number;
-        RecordFile::OpenRandom(number, path, RecordLength);
-    });
+    TryStep([&file, &path] { file.Open(path, RecordLength); });
 }
 
 } // namespace
@@ -119,23 +111,23 @@ void CreateNewList::TestExistence(const QString& path)
 void CreateNewList::CreateByEntering()
 {
     // The list in use is closed, without compaction, before a name is chosen.
-    TryStep([] { CloseWordList(WordListPath, WordListFile); });
-    WordListPath.clear();
+    TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
+    Lists().WordListPath.clear();
     ResetBoard();
-    if (!AskForName(WordListPath))
+    if (!AskForName(Lists().WordListPath))
         return;
-    TestExistence(WordListPath);
+    TestExistence(Lists().WordListPath);
 
     DatabaseEditor& editor = Form<DatabaseEditor>();
     editor.DatabaseBox->Clear();
     editor.WordBox->clear();
     editor.DefinitionBox->clear();
-    editor.Label4->setText(WordListPath);
+    editor.Label4->setText(Lists().WordListPath);
     if (!NewFile) {
-        Dialogs().MessageBox(WordListPath + QStringLiteral(" already exists. Opening existing file."));
+        Dialogs().MessageBox(Lists().WordListPath + QStringLiteral(" already exists. Opening existing file."));
         OpenWordList();
     }
-    OpenRecords(WordListFile, WordListPath);
+    OpenRecords(Lists().WordListFile, Lists().WordListPath);
 
     // An editor already open modeless cannot be shown modally: it is left to work on the new
     // list, and the command goes on. The list is opened as the editor's close would open it, so
@@ -151,12 +143,12 @@ void CreateNewList::CreateByTransferring()
 {
     // The list in use stays open: it is the transfer's source.
     ResetBoard();
-    if (!AskForName(DestListPath))
+    if (!AskForName(Lists().DestListPath))
         return;
-    TestExistence(DestListPath);
+    TestExistence(Lists().DestListPath);
     if (!NewFile)
-        Dialogs().MessageBox(DestListPath + QStringLiteral(" already exists. Opening existing file."));
-    OpenRecords(DestListFile, DestListPath);
+        Dialogs().MessageBox(Lists().DestListPath + QStringLiteral(" already exists. Opening existing file."));
+    OpenRecords(Lists().DestListFile, Lists().DestListPath);
     Form<DatabaseEditor>().DatabaseBox->Clear();
 
     // A transfer window already open modeless is left to work on the new destination, which

@@ -1,13 +1,13 @@
 #include "editors/CustomWordListEditor.h"
 
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "editors/AddToDatabase.h"
 #include "platform/FormLook.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "platform/Steps.h"
+#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
@@ -55,32 +55,20 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect ge
     return label;
 }
 
-// Closes the number if it is open and opens `path` on a free number for 133-byte records.
-void OpenList(const QString& path, int& file, const std::function<void(const RunError&)>& report)
+using Report = std::function<void(const RunError&)>;
+
+// Opens `path` on `file` (closing the file it held) for 133-byte records.
+void OpenList(const QString& path, RecordFile::Handle& file, const Report& report)
 {
-    TryStep([&] {
-        if (RecordFile::IsOpen(file))
-            RecordFile::Close(file);
-        file = RecordFile::FreeFile();
-        RecordFile::OpenRandom(file, path, RecordLength);
-    }, report);
+    TryStep([&] { file.Open(path, RecordLength); }, report);
 }
 
 // The live words of records 1 to the count of `path`, trimmed, each with its record number.
-std::vector<ListItem> LiveWords(const QString& path, int file,
-                                const std::function<void(const RunError&)>& report)
+std::vector<ListItem> LiveWords(const QString& path, int file, const Report& report)
 {
     int count = 0;
     TryStep([&] { count = RecordCountForLength(RecordFile::FileLength(path)); }, report);
-    std::vector<ListItem> items;
-    for (int i = 1; i <= count; ++i) {
-        TryStep([&] {
-            const QByteArray bytes = RecordFile::GetRecord(file, i);
-            if (!WordRecord::BytesDeleted(bytes))
-                items.push_back({WordRecord::BytesTrimmedWord(bytes), i});
-        }, report);
-    }
-    return items;
+    return ReadLiveItems(file, count, ItemText::Trimmed, report);
 }
 
 } // namespace
@@ -146,14 +134,14 @@ void CustomWordListEditor::FormActivate()
     CustomWordListBox->Clear();
     DatabaseListBox->Clear();
     // A list cannot be its own source: after an Exit that made the destination current.
-    if (WordListPath == DestListPath)
-        WordListPath.clear();
-    if (!WordListPath.isEmpty())
+    if (Lists().WordListPath == Lists().DestListPath)
+        Lists().WordListPath.clear();
+    if (!Lists().WordListPath.isEmpty())
         LoadSourceDatabase();
-    if (!DestListPath.isEmpty())
+    if (!Lists().DestListPath.isEmpty())
         LoadDestDatabase();
-    SourceName->setText(WordListPath);
-    DestinationName->setText(DestListPath);
+    SourceName->setText(Lists().WordListPath);
+    DestinationName->setText(Lists().DestListPath);
     AddButton->setEnabled(false);
     DeleteButton->setEnabled(false);
 }
@@ -168,25 +156,25 @@ void CustomWordListEditor::closeEvent(QCloseEvent* event)
 void CustomWordListEditor::LoadSourceDatabase()
 {
     const auto report = Reporter(SourceWhere);
-    OpenList(WordListPath, WordListFile, report);
+    OpenList(Lists().WordListPath, Lists().WordListFile, report);
     DatabaseListBox->Clear();
-    DatabaseListBox->Items()->AddItems(LiveWords(WordListPath, WordListFile, report));
-    SourceName->setText(WordListPath);
+    DatabaseListBox->Items()->AddItems(LiveWords(Lists().WordListPath, Lists().WordListFile, report));
+    SourceName->setText(Lists().WordListPath);
     OpenWordList();
 }
 
 void CustomWordListEditor::LoadDestDatabase()
 {
     const auto report = Reporter(DestWhere);
-    OpenList(DestListPath, DestListFile, report);
+    OpenList(Lists().DestListPath, Lists().DestListFile, report);
     CustomWordListBox->Clear();
-    CustomWordListBox->AddItems(LiveWords(DestListPath, DestListFile, report));
-    DestinationName->setText(DestListPath);
+    CustomWordListBox->AddItems(LiveWords(Lists().DestListPath, Lists().DestListFile, report));
+    DestinationName->setText(Lists().DestListPath);
 }
 
 void CustomWordListEditor::SaveDestFile()
 {
-    CompactList(DestListPath, DestListFile, QStringLiteral("DESTFILE.BAK"), SaveWhere);
+    CompactList(Lists().DestListPath, Lists().DestListFile, QStringLiteral("DESTFILE.BAK"), SaveWhere);
     // The compaction closed every file; the current list, not the destination, is reopened.
     OpenWordList();
 }
@@ -223,11 +211,11 @@ void CustomWordListEditor::ClearSelections()
 
 void CustomWordListEditor::AddButton_Click()
 {
-    if (DestListPath.isEmpty()) {
+    if (Lists().DestListPath.isEmpty()) {
         Dialogs().MessageBox(QStringLiteral("You must select a destination word list."));
         return;
     }
-    if (WordListPath.isEmpty()) {
+    if (Lists().WordListPath.isEmpty()) {
         Dialogs().MessageBox(QStringLiteral("You must select a source word list."));
         return;
     }
@@ -245,14 +233,14 @@ void CustomWordListEditor::AddButton_Click()
     // record, nor listed.
     const qint32 sourceRecord = qint16(source->ItemData(source->ListIndex()));
     QByteArray record;
-    if (!TryStep([&] { record = RecordFile::GetRecord(WordListFile, sourceRecord); }, report))
+    if (!TryStep([&] { record = RecordFile::GetRecord(Lists().WordListFile, sourceRecord); }, report))
         return;
     int append = 0;
-    TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(DestListFile)); }, report);
+    TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(Lists().DestListFile)); }, report);
     CustomWordListBox->AddItem(DatabaseListBox->Text(), append);
     const int added = CustomWordListBox->NewIndex();
     // Copied as stored: word, definition and flag.
-    TryStep([&] { RecordFile::PutRecord(DestListFile, append, record); }, report);
+    TryStep([&] { RecordFile::PutRecord(Lists().DestListFile, append, record); }, report);
     CustomWordListBox->SetListIndex(added);
     ClearSelections();
 }
@@ -268,11 +256,11 @@ void CustomWordListEditor::DeleteButton_Click()
     const qint32 record = CustomWordListBox->ItemData(selected);
     WordRecord buffer;
     // A record that cannot be read is left alone rather than overwritten by an empty tombstone.
-    if (!TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(DestListFile, record)); },
+    if (!TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().DestListFile, record)); },
                  report))
         return;
     buffer.Deleted = WordRecord::DeletedFlag;
-    TryStep([&] { RecordFile::PutRecord(DestListFile, record, buffer.ToBytes()); }, report);
+    TryStep([&] { RecordFile::PutRecord(Lists().DestListFile, record, buffer.ToBytes()); }, report);
     CustomWordListBox->RemoveItem(selected);
     const int next = selected == 0 ? 0 : selected - 1;
     if (next < CustomWordListBox->ListCount())
@@ -282,24 +270,24 @@ void CustomWordListEditor::DeleteButton_Click()
 
 void CustomWordListEditor::OpenSourceMenu_Click()
 {
-    TryStep([] { CloseWordList(WordListPath, WordListFile); });
-    WordListPath.clear();
+    TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
+    Lists().WordListPath.clear();
     ResetBoard();
     try {
-        WordListPath = Dialogs().OpenFile(WordListDialog());
+        Lists().WordListPath = Dialogs().OpenFile(WordListDialog());
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
-            SourceName->setText(WordListPath);
+            SourceName->setText(Lists().WordListPath);
             DatabaseListBox->Clear();
             return;
         }
     }
-    if (WordListPath.isEmpty())
+    if (Lists().WordListPath.isEmpty())
         return;
-    if (WordListPath == DestListPath) {
+    if (Lists().WordListPath == Lists().DestListPath) {
         Dialogs().MessageBox(QStringLiteral("Source file name must be different than destination file name."));
-        WordListPath.clear();
-        SourceName->setText(WordListPath);
+        Lists().WordListPath.clear();
+        SourceName->setText(Lists().WordListPath);
         DatabaseListBox->Clear();
         return;
     }
@@ -308,23 +296,23 @@ void CustomWordListEditor::OpenSourceMenu_Click()
 
 void CustomWordListEditor::OpenDestinationMenu_Click()
 {
-    TryStep([] { CloseWordList(DestListPath, DestListFile); });
-    DestListPath.clear();
+    TryStep([] { CloseWordList(Lists().DestListPath, Lists().DestListFile); });
+    Lists().DestListPath.clear();
     try {
-        DestListPath = Dialogs().OpenFile(WordListDialog());
+        Lists().DestListPath = Dialogs().OpenFile(WordListDialog());
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
-            DestinationName->setText(DestListPath);
+            DestinationName->setText(Lists().DestListPath);
             CustomWordListBox->Clear();
             return;
         }
     }
-    if (DestListPath.isEmpty())
+    if (Lists().DestListPath.isEmpty())
         return;
-    if (DestListPath == WordListPath) {
+    if (Lists().DestListPath == Lists().WordListPath) {
         Dialogs().MessageBox(QStringLiteral("Destination file name must be different than source file name."));
-        DestListPath.clear();
-        DestinationName->setText(DestListPath);
+        Lists().DestListPath.clear();
+        DestinationName->setText(Lists().DestListPath);
         CustomWordListBox->Clear();
         return;
     }
@@ -338,11 +326,11 @@ void CustomWordListEditor::HelpMenu_Click()
 
 void CustomWordListEditor::ExitMenu_Click()
 {
-    if (!DestListPath.isEmpty())
+    if (!Lists().DestListPath.isEmpty())
         SaveDestFile();
     // The count is that of the destination as shown, after this showing's adds and deletes.
     if (CustomWordListBox->ListCount() > 1)
-        WordListPath = DestListPath;
+        Lists().WordListPath = Lists().DestListPath;
     OpenWordList();
     HideForm();
 }

@@ -1,12 +1,12 @@
 #include "editors/DatabaseEditor.h"
 
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "platform/FormLook.h"
-#include "platform/DialogService.h"
-#include "platform/ListCollation.h"
-#include "platform/RecordFile.h"
+#include "core/DialogService.h"
+#include "core/ListCollation.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "platform/Steps.h"
+#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
@@ -30,7 +30,7 @@ namespace {
 
 const QString SearchStringTag = QStringLiteral("SearchString");
 constexpr int DefinitionLimit = WordRecord::DefinitionWidth;
-constexpr int HighestRecord = 32767;
+constexpr int HighestRecord = WordRecord::MaxRecords;
 
 // The colour inside a text box (and, for labels, behind them).
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -231,7 +231,7 @@ void DatabaseEditor::DatabaseBox_Click()
     WordRecord buffer;
     TryStep([&] {
         const int record = DatabaseBox->Items()->ItemData(DatabaseBox->Items()->ListIndex());
-        buffer = WordRecord::FromBytes(RecordFile::GetRecord(WordListFile, record));
+        buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().WordListFile, record));
     });
     if (EditPending())
         return;
@@ -270,7 +270,7 @@ void DatabaseEditor::OKButton_Click()
             StoreWord(EditRecordNumber);
         } else {
             int append = 0;
-            TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(WordListFile)); });
+            TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(Lists().WordListFile)); });
             if (append > HighestRecord) {
                 // Record numbers end at 32,767: a word put past them would be lost at the next
                 // opening. Nothing is written, and the word stays in the boxes.
@@ -288,7 +288,7 @@ void DatabaseEditor::StoreWord(qint32 recordNumber)
     AddWordItem(recordNumber);
     WordRecord buffer;
     BoxesToRecord(buffer);
-    TryStep([&] { RecordFile::PutRecord(WordListFile, recordNumber, buffer.ToBytes()); });
+    TryStep([&] { RecordFile::PutRecord(Lists().WordListFile, recordNumber, buffer.ToBytes()); });
     DatabaseBox->Items()->SetListIndex(DatabaseBox->Items()->NewIndex());
 }
 
@@ -314,7 +314,7 @@ void DatabaseEditor::DeleteButton_Click()
     WordRecord buffer;
     BoxesToRecord(buffer);
     buffer.Deleted = WordRecord::DeletedFlag;
-    TryStep([&] { RecordFile::PutRecord(WordListFile, record, buffer.ToBytes()); });
+    TryStep([&] { RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes()); });
     items->RemoveItem(selected);
     const int next = selected == 0 ? 0 : selected - 1;
     if (next < items->ListCount())
@@ -333,9 +333,20 @@ void DatabaseEditor::ListEmptied()
     ClearWordBoxes();
 }
 
+void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> items)
+{
+    DatabaseBox->Clear();
+    WordBox->clear();
+    DefinitionBox->clear();
+    DatabaseBox->Items()->AddItems(std::move(items));
+    if (DatabaseBox->Items()->ListCount() > 0)
+        DatabaseBox->Items()->SetListIndex(0);
+    Label4->setText(path);
+}
+
 void DatabaseEditor::FormActivate()
 {
-    if (!WordListPath.isEmpty()) {
+    if (!Lists().WordListPath.isEmpty()) {
         EnableButtons();
     } else {
         DatabaseBox->Clear();
@@ -343,13 +354,13 @@ void DatabaseEditor::FormActivate()
         ClearWordBoxes();
     }
     DatabaseBox->SetText(QString());
-    Label4->setText(WordListPath);
+    Label4->setText(Lists().WordListPath);
 }
 
 void DatabaseEditor::OpenMenu_Click()
 {
-    TryStep([] { CloseWordList(WordListPath, WordListFile); });
-    WordListPath.clear();
+    TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
+    Lists().WordListPath.clear();
     ResetBoard();
     QString chosen;
     try {
@@ -359,12 +370,12 @@ void DatabaseEditor::OpenMenu_Click()
             DatabaseBox->Clear();
             DisableButtons();
             ClearWordBoxes();
-            Label4->setText(WordListPath);
+            Label4->setText(Lists().WordListPath);
             return;
         }
     }
-    WordListPath = chosen;
-    if (!WordListPath.isEmpty())
+    Lists().WordListPath = chosen;
+    if (!Lists().WordListPath.isEmpty())
         EnableButtons();
     else
         DisableButtons();

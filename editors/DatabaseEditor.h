@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/ListItem.h"
 #include "platform/ProgramWindow.h"
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -12,10 +15,9 @@ class SimpleCombo;
 struct WordRecord;
 
 // The word list editor: browse, find, add, change and delete the words of the open list. Every
-// change goes straight into the list file through Hangman1::WordListFile; closing the editor
-// compacts the list.
+// change goes straight into the current list's file; closing the editor compacts the list.
 //
-// The controls exist whether or not the window is shown: OpenWordList refills DatabaseBox,
+// The controls exist whether or not the window is shown: ShowOpenedList refills DatabaseBox,
 // WordBox, DefinitionBox and Label4 whenever a list is opened. Modes: browse, adding and editing;
 // OKButton is shown exactly while adding or editing, and Editing tells which.
 class DatabaseEditor : public ProgramWindow {
@@ -46,6 +48,10 @@ public:
     qint16 Editing = 0;
     // The record of the word being changed, taken when editing begins.
     qint16 EditRecordNumber = 0;
+
+    // A list was opened as the current list: its live words fill the list, the first is
+    // selected (its record is shown) and the path is shown.
+    void ShowOpenedList(const QString& path, std::vector<ListItem> items);
 
     void ClearWordBoxes();
     void DisableButtons();

@@ -3,8 +3,8 @@
 // The expected result is worked out here from the file format alone, not from the program's code.
 #include "FuzzScratch.h"
 
-#include "platform/DialogService.h"
-#include "platform/RecordFile.h"
+#include "core/DialogService.h"
+#include "core/RecordFile.h"
 #include "wordlist/Hangman1.h"
 
 #include <QByteArray>
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = FuzzScratch::Write("LIST.DAT", input);
-    int listFile = 0;
+    RecordFile::Handle listFile;
     Hangman1::CompactList(path, listFile, backup, QStringLiteral("fuzz"));
     Check(!RecordFile::IsOpen(listFile));
 

@@ -1,8 +1,8 @@
 // Fuzzes reading word lists: decoding records and counting and listing a whole file.
 #include "FuzzScratch.h"
 
-#include "platform/RecordFile.h"
-#include "platform/RunError.h"
+#include "core/RecordFile.h"
+#include "core/RunError.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 

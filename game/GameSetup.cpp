@@ -1,11 +1,11 @@
 #include "game/Hangman.h"
 
 #include "game/LetterKey.h"
-#include "platform/DialogService.h"
-#include "platform/Random.h"
-#include "platform/RecordFile.h"
-#include "platform/Steps.h"
-#include "platform/Tick.h"
+#include "core/DialogService.h"
+#include "core/Random.h"
+#include "core/RecordFile.h"
+#include "core/Steps.h"
+#include "core/Tick.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
@@ -30,7 +30,7 @@ QChar UpperInCodePage(QChar c)
 
 void Hangman::StartNewGame()
 {
-    if (RecordCount < 2) {
+    if (Lists().RecordCount < 2) {
         Dialogs().MessageBox(QStringLiteral(
             "Your word list has less than 2 words. You must select a word list with at least 2 "
             "words to play the game."));
@@ -39,29 +39,29 @@ void Hangman::StartNewGame()
         return;
     }
     HideGallows();
-    if (HintThreshold < 10)
+    if (CurrentBoard().HintThreshold < 10)
         HintButton->hide();
-    RevealedCount = 0;
+    CurrentBoard().RevealedCount = 0;
     for (LetterKey* key : Label1) {
         key->setEnabled(true);
         key->show();
     }
     ClearWordSlots();
     LoadNextGameWord();
-    WordLength = qint16(std::min<qsizetype>(CurrentWord.size(), Letter.size()));
-    for (int i = 0; i < WordLength; ++i) {
-        WordLetters[i] = UpperInCodePage(CurrentWord[i]);
+    CurrentBoard().WordLength = qint16(std::min<qsizetype>(CurrentWord.size(), Letter.size()));
+    for (int i = 0; i < CurrentBoard().WordLength; ++i) {
+        CurrentBoard().WordLetters[i] = UpperInCodePage(CurrentWord[i]);
         Letter[i]->show();
-        const char16_t code = WordLetters[i].unicode();
+        const char16_t code = CurrentBoard().WordLetters[i].unicode();
         if (code >= u'A' && code <= u'Z')
             continue;
         // Anything but A to Z is never guessed: it is shown from the start.
-        ++RevealedCount;
-        Letter[i]->setText(WordLetters[i]);
-        if (WordLetters[i] == QLatin1Char(' '))
+        ++CurrentBoard().RevealedCount;
+        Letter[i]->setText(CurrentBoard().WordLetters[i]);
+        if (CurrentBoard().WordLetters[i] == QLatin1Char(' '))
             Letter[i]->hide();
     }
-    MissCount = 0;
+    CurrentBoard().MissCount = 0;
 }
 
 void Hangman::LoadNextGameWord()
@@ -74,11 +74,11 @@ void Hangman::LoadNextGameWord()
         TryStep([] { Randomize(); }, report);
         int recordNumber = 1;
         TryStep([&] {
-            const float product = float(RecordCount) * Rnd();
-            // A product rounded up to RecordCount in single precision still names the last record.
-            recordNumber = std::clamp(int(product) + 1, 1, std::max<int>(RecordCount, 1));
+            const float product = float(Lists().RecordCount) * Rnd();
+            // A product rounded up to Lists().RecordCount in single precision still names the last record.
+            recordNumber = std::clamp(int(product) + 1, 1, std::max<int>(Lists().RecordCount, 1));
         }, report);
-        TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(WordListFile, recordNumber)); },
+        TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().WordListFile, recordNumber)); },
                 report);
         CurrentWord = buffer.TrimmedWord();
         CurrentDefinition = buffer.TrimmedDefinition();
@@ -92,27 +92,27 @@ bool Hangman::IsRecentWord(const QString& word)
     bool found = false;
     ++PickAttempts;
     if (PickAttempts > 100) {
-        std::fill_n(RecentWords.begin(), RecentCount, QString());
-        RecentCount = 0;
+        std::fill_n(RecentWords.begin(), CurrentBoard().RecentCount, QString());
+        CurrentBoard().RecentCount = 0;
         PickAttempts = 0;
     }
-    for (int i = 0; i < RecentCount; ++i)
+    for (int i = 0; i < CurrentBoard().RecentCount; ++i)
         if (RecentWords[i] == word)
             found = true;
     if (!found) {
         // Set-ups without a finished game in between can fill every cell: start the list again
         // rather than write past it.
-        if (RecentCount >= int(RecentWords.size()))
-            RecentCount = 0;
-        RecentWords[RecentCount] = word;
-        ++RecentCount;
+        if (CurrentBoard().RecentCount >= int(RecentWords.size()))
+            CurrentBoard().RecentCount = 0;
+        RecentWords[CurrentBoard().RecentCount] = word;
+        ++CurrentBoard().RecentCount;
     }
     return found;
 }
 
 void Hangman::ApplyEndOfGameRule()
 {
-    const int cap = RecordCount <= 50 ? RecordCount : 50;
-    if (RecentCount >= cap)
-        RecentCount = 0;
+    const int cap = Lists().RecordCount <= 50 ? Lists().RecordCount : 50;
+    if (CurrentBoard().RecentCount >= cap)
+        CurrentBoard().RecentCount = 0;
 }

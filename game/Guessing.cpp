@@ -5,10 +5,11 @@
 #include "game/LetterKey.h"
 #include "game/Sorry.h"
 #include "platform/FormRegistry.h"
-#include "platform/Tick.h"
+#include "core/Tick.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,20 +56,20 @@ void Hangman::Label1_Click(int index)
 
 bool Hangman::EvaluateGuess(int index)
 {
-    const int threshold = HintsEnabledMenu->isChecked() ? HintThreshold : 0;
+    const int threshold = HintsEnabledMenu->isChecked() ? CurrentBoard().HintThreshold : 0;
     LetterKey* key = Label1[index];
     key->setEnabled(false);
     const QChar letter = key->text().at(0);
 
     bool matched = false;
-    for (int i = 0; i < WordLength; ++i) {
-        if (WordLetters[i] != letter)
+    for (int i = 0; i < CurrentBoard().WordLength; ++i) {
+        if (CurrentBoard().WordLetters[i] != letter)
             continue;
         matched = true;
         Letter[i]->setText(letter);
         DoEvents(); // paint the letter now
-        ++RevealedCount;
-        if (RevealedCount >= WordLength) {
+        ++CurrentBoard().RevealedCount;
+        if (CurrentBoard().RevealedCount >= CurrentBoard().WordLength) {
             RunResultSequence<Congrats>(*this);
             DoEvents();
             return true;
@@ -79,10 +80,10 @@ bool Hangman::EvaluateGuess(int index)
         return false;
     }
 
-    if (MissCount < 9) {
-        GallowsParts[MissCount]->show();
-        ++MissCount;
-        if (threshold == 10 - MissCount) {
+    if (CurrentBoard().MissCount < 9) {
+        GallowsParts[CurrentBoard().MissCount]->show();
+        ++CurrentBoard().MissCount;
+        if (threshold == 10 - CurrentBoard().MissCount) {
             HintButton->show();
             HintButton->setFocus();
         }
@@ -95,4 +96,16 @@ bool Hangman::EvaluateGuess(int index)
     RunResultSequence<Sorry>(*this);
     DoEvents();
     return true;
+}
+
+void Hangman::FormKeyPress(QKeyEvent* event)
+{
+    const int code = event->text().isEmpty() ? 0 : event->text().at(0).unicode();
+    int index = -1;
+    if (code >= 'A' && code <= 'Z')
+        index = code - 'A';
+    else if (code >= 'a' && code <= 'z')
+        index = code - 'a';
+    if (index >= 0 && Label1[index]->isEnabled())
+        Label1_Click(index);
 }

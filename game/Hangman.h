@@ -16,6 +16,17 @@ class QMenuBar;
 class QPushButton;
 class ShapeControl;
 class TiledBoard;
+class Hangman;
+
+// What the program around the game window does when the window becomes active again (the first
+// run's list, the next game) and when its close box is pressed (the program's end). The
+// application installs it.
+class HangmanShell {
+public:
+    virtual ~HangmanShell() = default;
+    virtual void Activated(Hangman& game) = 0;
+    virtual void CloseRequested(Hangman& game) = 0;
+};
 
 // The game window: the board (letter keys, word slots, gallows), its menu bar and its life cycle.
 // Defined over several sources: the board and its drawing, the game set-up and guessing (game/),
@@ -26,6 +37,9 @@ class Hangman : public ProgramWindow {
 public:
     Hangman();
     ~Hangman() override;
+
+    // Installs the program's life cycle around every game window (not owned).
+    static void SetShell(HangmanShell* shell);
 
     // --- Board controls ---
     TiledBoard* Board = nullptr; // the client area below the menu bar
@@ -79,6 +93,8 @@ public:
     int PickAttempts = 0;
 
     // --- Board helpers (used by ResetBoard and the set-up) ---
+    // The idle board: no gallows, the letter keys disabled, the word slots empty.
+    void ShowIdleBoard();
     void HideGallows();
     void SetLetterKeysEnabled(bool enabled);
     void ClearWordSlots();
@@ -125,6 +141,11 @@ public:
     void SaveSettings();
     // -1 from the load until the first-activation steps have run, then 0.
     qint16 FirstActivation = 0;
+    // Every activation: the first-activation steps once, then a new game when a list is set.
+    void ActivationSteps();
+
+    // A list was opened as the current list: Restart Game is enabled and the path shown.
+    void ShowOpenedList(const QString& path);
 
     void CreateNewMenu_Click();
     void SelectDatabaseMenu_Click();

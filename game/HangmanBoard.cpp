@@ -7,6 +7,7 @@
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,6 +59,31 @@ void Hangman::resizeEvent(QResizeEvent* event)
 }
 
 Hangman::~Hangman() = default;
+
+namespace {
+HangmanShell* Shell = nullptr;
+} // namespace
+
+void Hangman::SetShell(HangmanShell* shell) { Shell = shell; }
+
+void Hangman::FormActivate()
+{
+    if (Shell)
+        Shell->Activated(*this);
+}
+
+void Hangman::FormDeactivate() { SetPersistentDrawing(true); }
+
+void Hangman::closeEvent(QCloseEvent* event)
+{
+    if (!Shell) {
+        ProgramWindow::closeEvent(event);
+        return;
+    }
+    // The window stays as it is until the program has ended; nothing may run in between.
+    event->ignore();
+    Shell->CloseRequested(*this);
+}
 
 void Hangman::BuildBoard()
 {
@@ -176,6 +202,13 @@ void Hangman::BuildMenus()
     TechSupportMenu = HelpMenu->addAction(QStringLiteral("Technical Support"));
     HelpMenu->addSeparator();
     AboutHangmanMenu = HelpMenu->addAction(QStringLiteral("About Lumo Hangman"));
+}
+
+void Hangman::ShowIdleBoard()
+{
+    HideGallows();
+    SetLetterKeysEnabled(false);
+    ClearWordSlots();
 }
 
 void Hangman::HideGallows()

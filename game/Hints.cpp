@@ -1,7 +1,7 @@
 #include "game/Hangman.h"
 
-#include "platform/Settings.h"
-#include "platform/DialogService.h"
+#include "core/Settings.h"
+#include "core/DialogService.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
@@ -49,12 +49,12 @@ void Hangman::HintsEnabledMenu_Click()
 {
     // The checkable item has already turned its check mark over.
     if (HintsEnabledMenu->isChecked()) {
-        if (HintThreshold >= 10) {
-            HintThreshold = 10;
+        if (CurrentBoard().HintThreshold >= 10) {
+            CurrentBoard().HintThreshold = 10;
             ShowHintButton(*this);
         }
-    } else if (HintThreshold <= 0) {
-        HintThreshold = 0;
+    } else if (CurrentBoard().HintThreshold <= 0) {
+        CurrentBoard().HintThreshold = 0;
         HintButton->hide();
     }
 }
@@ -64,18 +64,18 @@ void Hangman::WhenShownMenu_Click()
     const QString answer = Dialogs().InputBox(
         QStringLiteral("How many guesses remaining when hints are enabled? (0 disables hints, for "
                        "10 they are always enabled)"),
-        QString::number(HintThreshold));
+        QString::number(CurrentBoard().HintThreshold));
     const std::optional<qint64> number = RoundedNumber(answer);
     if (!number)
         return; // Cancel, or not a number
     // Held within 0 to 10; a number beyond the 16-bit range is just another one out of range.
     if (*number >= 10) {
-        HintThreshold = 10;
+        CurrentBoard().HintThreshold = 10;
         ShowHintButton(*this);
     } else if (*number <= 0) {
-        HintThreshold = 0;
+        CurrentBoard().HintThreshold = 0;
         HintButton->hide();
     } else {
-        HintThreshold = qint16(*number);
+        CurrentBoard().HintThreshold = qint16(*number);
     }
 }

@@ -1,6 +1,6 @@
 #include "platform/RealDialogs.h"
 
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 #include <QApplication>
 #include <QFileDialog>

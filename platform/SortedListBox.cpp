@@ -1,6 +1,6 @@
 #include "platform/SortedListBox.h"
 
-#include "platform/ListCollation.h"
+#include "core/ListCollation.h"
 
 #include <QAbstractListModel>
 #include <QCollatorSortKey>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ListItem.h"
+#include "core/ListItem.h"
 
 #include <QListView>
 

@@ -1,7 +1,7 @@
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
@@ -62,7 +62,7 @@ class EditorTest : public QObject {
     DatabaseEditor& ShowEditorOn(const QByteArray& bytes)
     {
         WriteFileBytes(ListPath(), bytes);
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
         DatabaseEditor& editor = Form<DatabaseEditor>();
         editor.ShowModeless();
@@ -140,7 +140,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         FormRegistry::DestroyAll();
-        ResetSharedState();
+        UseFreshProgramState();
         QDir::setCurrent(OldCurrent);
         Work.reset();
     }
@@ -471,7 +471,7 @@ private slots:
             SaveDatabase();
         } else {
             WriteFileBytes(ListPath(QStringLiteral("OTHER.DAT")), other);
-            WordListPath = ListPath(QStringLiteral("OTHER.DAT"));
+            Lists().WordListPath = ListPath(QStringLiteral("OTHER.DAT"));
             OpenWordList();
         }
         // The pending OK would have written record 4 or named a record of the other list.
@@ -508,14 +508,14 @@ private slots:
         QCOMPARE(asked.Title, QString());
         // The list in use is closed as it is: no compaction.
         QCOMPARE(ReadFileBytes(ListPath()), RecordBytes("cat", Pet, -1) + Ant + Dodo + Emu + Moa);
-        QCOMPARE(WordListPath, cancelled ? QString() : other);
-        QCOMPARE(e.Label4->text(), WordListPath);
+        QCOMPARE(Lists().WordListPath, cancelled ? QString() : other);
+        QCOMPARE(e.Label4->text(), Lists().WordListPath);
         QCOMPARE(Items(), cancelled ? QStringList{} : (QStringList{"cat=2", "emu=1"}));
         VerifyBoxes(cancelled ? QString() : QStringLiteral("cat"), cancelled ? QString() : Pet);
         for (QPushButton* button : {e.AddButton, e.EditButton, e.DeleteButton})
             QCOMPARE(button->isEnabled(), !cancelled);
         if (cancelled) {
-            QVERIFY(!RecordFile::IsOpen(WordListFile));
+            QVERIFY(!RecordFile::IsOpen(Lists().WordListFile));
             // Nothing is open for the game either: going back to it starts no game.
             Form<Hangman>().ShowModeless();
             QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &Form<Hangman>());
@@ -539,13 +539,13 @@ private slots:
         Search(QStringLiteral("em"));
         e.HideForm();
         if (!listOpen)
-            WordListPath.clear();
+            Lists().WordListPath.clear();
         e.ShowModeless();
         QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &e);
         QCOMPARE(e.DatabaseBox->Text(), QString());
         QCOMPARE(List()->ListCount(), listOpen ? 3 : 0);
         QCOMPARE(e.AddButton->isEnabled(), listOpen);
-        QCOMPARE(e.Label4->text(), WordListPath);
+        QCOMPARE(e.Label4->text(), Lists().WordListPath);
         VerifyBoxes(listOpen ? QStringLiteral("ant") : QString(), listOpen ? Insect : QString());
     }
 
@@ -563,7 +563,7 @@ private slots:
         QFETCH(bool, closeBox);
         QFETCH(bool, modal);
         WriteFileBytes(ListPath(), FiveRecords);
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
         DatabaseEditor& e = Editor();
         bool closed = false;

@@ -3,7 +3,7 @@
 #include "game/LetterKey.h"
 #include "platform/Panel3D.h"
 #include "platform/FormRegistry.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 #include "support/FakeDialogs.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -42,7 +42,7 @@ class GameSetupTest : public QObject {
     {
         const QString path = Work->path() + QStringLiteral("/LIST.DAT");
         WriteFileBytes(path, bytes);
-        WordListPath = path;
+        Lists().WordListPath = path;
         OpenWordList();
     }
 
@@ -69,7 +69,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         FormRegistry::DestroyAll();
-        ResetSharedState();
+        UseFreshProgramState();
         Work.reset();
     }
 
@@ -78,7 +78,7 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("revealed");
-        QTest::addColumn<QString>("letters"); // WordLetters: upper case within Windows-1252
+        QTest::addColumn<QString>("letters"); // CurrentBoard().WordLetters: upper case within Windows-1252
         QTest::newRow("ice cream") << "ice cream" << "___._____.." << 1 << "ICE CREAM";
         QTest::newRow("x-ray") << "x-ray" << "_-___......" << 1 << "X-RAY";
         QTest::newRow("café") << "café" << "___É......." << 1 << "CAFÉ";
@@ -106,12 +106,12 @@ private slots:
         SetRndOverride([] { return DrawOf(1, 2); });
         Game().StartNewGame();
         QCOMPARE(Game().CurrentWord, word.trimmed());
-        QCOMPARE(int(WordLength), word.trimmed().size());
+        QCOMPARE(int(CurrentBoard().WordLength), word.trimmed().size());
         QCOMPARE(Slots(), layout);
-        QCOMPARE(int(RevealedCount), revealed);
-        QCOMPARE(int(MissCount), 0);
+        QCOMPARE(int(CurrentBoard().RevealedCount), revealed);
+        QCOMPARE(int(CurrentBoard().MissCount), 0);
         QFETCH(QString, letters);
-        QCOMPARE(QString(WordLetters.data(), WordLength), letters);
+        QCOMPARE(QString(CurrentBoard().WordLetters.data(), CurrentBoard().WordLength), letters);
         for (LetterKey* key : Game().Label1)
             QVERIFY(key->isEnabled());
     }
@@ -122,11 +122,11 @@ private slots:
         Game().StartNewGame();
         const QString first = Game().CurrentWord;
         Game().ApplyEndOfGameRule();
-        QCOMPARE(int(RecentCount), 1);
+        QCOMPARE(int(CurrentBoard().RecentCount), 1);
         Game().StartNewGame();
         QVERIFY(Game().CurrentWord != first);
         Game().ApplyEndOfGameRule();
-        QCOMPARE(int(RecentCount), 0); // the cap is the list's two words
+        QCOMPARE(int(CurrentBoard().RecentCount), 0); // the cap is the list's two words
         Game().StartNewGame();
         const QString third = Game().CurrentWord;
         Game().ApplyEndOfGameRule();
@@ -144,7 +144,7 @@ private slots:
         Game().StartNewGame();
         QCOMPARE(Game().CurrentWord, QStringLiteral("same"));
         QVERIFY2(draws <= 101, qPrintable(QString::number(draws)));
-        QCOMPARE(int(RecentCount), 1);
+        QCOMPARE(int(CurrentBoard().RecentCount), 1);
     }
 
     void casesAreDifferentWords()
@@ -167,8 +167,8 @@ private slots:
         SetRndOverride([&next] { return DrawOf(next++ % 60 + 1, 60); });
         for (int game = 0; game < 58; ++game) {
             Game().StartNewGame();
-            QVERIFY(RecentCount >= 1 && RecentCount <= 51);
-            QCOMPARE(Game().RecentWords[RecentCount - 1], Game().CurrentWord);
+            QVERIFY(CurrentBoard().RecentCount >= 1 && CurrentBoard().RecentCount <= 51);
+            QCOMPARE(Game().RecentWords[CurrentBoard().RecentCount - 1], Game().CurrentWord);
         }
     }
 
@@ -216,11 +216,11 @@ private slots:
         OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
         Game().StartNewGame();
         Game().GallowsParts[0]->show();
-        MissCount = 3;
+        CurrentBoard().MissCount = 3;
         ResetBoard();
-        QCOMPARE(int(RecentCount), 0);
-        QCOMPARE(int(MissCount), 0);
-        QCOMPARE(int(RevealedCount), 0);
+        QCOMPARE(int(CurrentBoard().RecentCount), 0);
+        QCOMPARE(int(CurrentBoard().MissCount), 0);
+        QCOMPARE(int(CurrentBoard().RevealedCount), 0);
         QVERIFY(!Game().GallowsParts[0]->isVisible());
         QVERIFY(!Game().Label1[0]->isEnabled());
         QCOMPARE(Slots(), QStringLiteral("..........."));
@@ -240,7 +240,7 @@ private slots:
         QFETCH(int, threshold);
         QFETCH(bool, visible);
         OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
-        HintThreshold = qint16(threshold);
+        CurrentBoard().HintThreshold = qint16(threshold);
         Game().HintButton->show();
         Game().StartNewGame();
         QCOMPARE(!Game().HintButton->isHidden(), visible);

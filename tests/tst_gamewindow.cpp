@@ -71,7 +71,7 @@ private slots:
         FormRegistry::DestroyAll();
         VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
     }
 
     void controlsStandWhereTheFormsPlaceThem_data()

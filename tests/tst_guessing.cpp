@@ -4,7 +4,7 @@
 #include "game/LetterKey.h"
 #include "game/Sorry.h"
 #include "platform/FormRegistry.h"
-#include "platform/Random.h"
+#include "core/Random.h"
 #include "platform/RealDialogs.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
@@ -82,11 +82,11 @@ private:
         Seen.Word = dialog.WordLabel->text();
         Seen.DefinitionCaptionShown = dialog.DefLabel->isVisibleTo(&dialog);
         Seen.Definition = dialog.DefinitionLabel->text();
-        for (int i = 0; i < WordLength; ++i)
+        for (int i = 0; i < CurrentBoard().WordLength; ++i)
             Seen.Slots += game.Letter[i]->text().trimmed().isEmpty() ? QStringLiteral("_")
                                                                      : game.Letter[i]->text();
-        Seen.Revealed = RevealedCount;
-        Seen.Misses = MissCount;
+        Seen.Revealed = CurrentBoard().RevealedCount;
+        Seen.Misses = CurrentBoard().MissCount;
         for (ShapeControl* part : game.GallowsParts)
             Seen.PartsVisible += part->isVisible() ? 1 : 0;
     }
@@ -157,7 +157,7 @@ class GuessingTest : public QObject {
                 Draws.pop_front();
             return (float(n) - 0.5f) / float(count);
         });
-        WordListPath = path;
+        Lists().WordListPath = path;
         OpenWordList();
         Game().ShowModeless();
         QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &Game());
@@ -173,7 +173,7 @@ class GuessingTest : public QObject {
     QString Slots()
     {
         QString shown;
-        for (int i = 0; i < WordLength; ++i)
+        for (int i = 0; i < CurrentBoard().WordLength; ++i)
             shown += Game().Letter[i]->text().trimmed().isEmpty() ? QStringLiteral("_")
                                                                   : Game().Letter[i]->text();
         return shown;
@@ -205,7 +205,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         Clock.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         Work.reset();
     }
 
@@ -214,8 +214,8 @@ private slots:
         Play({{QStringLiteral("letter"), {}}, {QStringLiteral("other"), {}}});
         Click(QStringLiteral("T"));
         QCOMPARE(Slots(), QStringLiteral("__TT__"));
-        QCOMPARE(int(RevealedCount), 2);
-        QCOMPARE(int(MissCount), 0);
+        QCOMPARE(int(CurrentBoard().RevealedCount), 2);
+        QCOMPARE(int(CurrentBoard().MissCount), 0);
         QCOMPARE(PartsVisible(), 0);
         QVERIFY(!Game().Label1[KeyOf(u'T')]->isEnabled());
         QVERIFY(Game().Label1[KeyOf(u'E')]->isEnabled());
@@ -250,7 +250,7 @@ private slots:
         Play({{word, {}}, {QStringLiteral("other"), {}}});
         for (int i = 0; i < 9; ++i) {
             Click(misses.mid(i, 1));
-            QCOMPARE(int(MissCount), i + 1);
+            QCOMPARE(int(CurrentBoard().MissCount), i + 1);
             for (int part = 0; part < 10; ++part)
                 QCOMPARE(Game().GallowsParts[part]->isVisible(), part <= i);
         }
@@ -279,7 +279,7 @@ private slots:
         QFETCH(int, threshold);
         QFETCH(bool, hintsOn);
         QFETCH(int, shownAfterMiss);
-        HintThreshold = qint16(threshold);
+        CurrentBoard().HintThreshold = qint16(threshold);
         Game().HintsEnabledMenu->setChecked(hintsOn);
         Play({{QStringLiteral("cat"), {}}, {QStringLiteral("other"), {}}});
         const QString misses = QStringLiteral("BDEFGHIJK");
@@ -317,7 +317,7 @@ private slots:
         Game().SetKeyPreview(true);
         Click(clicked);
         QTest::keyClick(&Game(), typed);
-        QCOMPARE(int(MissCount), misses);
+        QCOMPARE(int(CurrentBoard().MissCount), misses);
         QString off;
         for (LetterKey* key : Game().Label1)
             if (!key->isEnabled())
@@ -337,7 +337,7 @@ private slots:
         QTRY_COMPARE(Game().CurrentWord, QStringLiteral("dog"));
         // The key travels on from the hint button, which the new game has hidden, to the window:
         // the key preview must not take it for a second key.
-        QCOMPARE(int(MissCount), 0);
+        QCOMPARE(int(CurrentBoard().MissCount), 0);
         QVERIFY(Game().Label1[KeyOf(u'N')]->isEnabled());
     }
 
@@ -416,7 +416,7 @@ private slots:
             first = LoadedForm<Sorry>();
         }
         QTRY_COMPARE(Game().CurrentWord, QStringLiteral("dog"));
-        QCOMPARE(int(MissCount), 0);
+        QCOMPARE(int(CurrentBoard().MissCount), 0);
         QCOMPARE(PartsVisible(), 0);
         for (LetterKey* key : Game().Label1)
             QVERIFY(key->isEnabled());
@@ -438,7 +438,7 @@ private slots:
         RealDialogs().MessageBox(QStringLiteral("A message"));
         QTest::qWait(200);
         QCOMPARE(Game().CurrentWord, QStringLiteral("cat"));
-        QCOMPARE(int(MissCount), 1);
+        QCOMPARE(int(CurrentBoard().MissCount), 1);
         QVERIFY(!Game().Label1[KeyOf(u'B')]->isEnabled());
     }
 
@@ -451,13 +451,13 @@ private slots:
         QTimer::singleShot(0, &Game(), [&] {
             Game().Label1_Click(KeyOf(u'Z'));
             slotsWhenZArrived = Slots();
-            missesWhenZArrived = MissCount;
+            missesWhenZArrived = CurrentBoard().MissCount;
         });
         Game().Label1_Click(KeyOf(u'O'));
         QCOMPARE(slotsWhenZArrived, QStringLiteral("_O__"));
         QCOMPARE(missesWhenZArrived, 0);
-        QCOMPARE(int(RevealedCount), 2);
-        QCOMPARE(int(MissCount), 1);
+        QCOMPARE(int(CurrentBoard().RevealedCount), 2);
+        QCOMPARE(int(CurrentBoard().MissCount), 1);
         QVERIFY(!Game().Label1[KeyOf(u'Z')]->isEnabled());
     }
 };

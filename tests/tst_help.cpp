@@ -1,6 +1,6 @@
 #include "app/HelpFile.h"
 #include "app/HelpViewer.h"
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
 #include "platform/RealDialogs.h"
@@ -109,7 +109,7 @@ private slots:
         HelpViewer::DestroyShared();
         FormRegistry::DestroyAll();
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         QDir::setCurrent(StartFolder);
         QFile::remove(ApplicationHelpFile());
         Work.reset();

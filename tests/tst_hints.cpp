@@ -35,8 +35,8 @@ class HintsTest : public QObject {
     // A loaded game window on a two-word list, its first game started.
     Hangman& Game()
     {
-        WordListPath = WriteList(Work->path(), QStringLiteral("PETS.DAT"), TwoWords());
-        StoreSetting(QStringLiteral("Files"), QStringLiteral("Words"), WordListPath);
+        Lists().WordListPath = WriteList(Work->path(), QStringLiteral("PETS.DAT"), TwoWords());
+        StoreSetting(QStringLiteral("Files"), QStringLiteral("Words"), Lists().WordListPath);
         Hangman& game = LoadGame();
         game.ShowModeless();
         [&] { QTRY_VERIFY(!game.CurrentWord.isEmpty()); }();
@@ -47,7 +47,7 @@ class HintsTest : public QObject {
     void MissUntil(Hangman& game, int guessesLeft)
     {
         const QString misses = QStringLiteral("BEFHIJKLMNPQRSUVWXYZ");
-        for (int i = 0; MissCount < 10 - guessesLeft; ++i)
+        for (int i = 0; CurrentBoard().MissCount < 10 - guessesLeft; ++i)
             QTest::mouseClick(game.Label1[misses[i].unicode() - 'A'], Qt::LeftButton);
     }
 
@@ -69,7 +69,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         FormRegistry::DestroyAll();
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         Work.reset();
     }
 
@@ -118,9 +118,9 @@ private slots:
     {
         Hangman& game = Game();
         const QString definition = game.CurrentDefinition;
-        HintThreshold = 10;
+        CurrentBoard().HintThreshold = 10;
         game.HintButton->show();
-        RecordCount = 1;
+        Lists().RecordCount = 1;
         (*Fake)->ExpectMessageBox(); // the list is too short
         game.StartNewGame();
         QVERIFY(game.CurrentWord.isEmpty());
@@ -159,15 +159,15 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, shownBefore);
         Hangman& game = Game();
-        HintThreshold = 4;
+        CurrentBoard().HintThreshold = 4;
         game.HintButton->setVisible(shownBefore);
         game.SetLetterKeysEnabled(true);
         (*Fake)->ExpectInputBox(answer);
         game.WhenShownMenu->trigger();
         QCOMPARE((*Fake)->Calls.back().Text, Prompt + QStringLiteral("|4"));
-        QTEST(int(HintThreshold), "threshold");
+        QTEST(int(CurrentBoard().HintThreshold), "threshold");
         QTEST(game.HintButton->isVisible(), "shownAfter");
-        if (HintThreshold == 10)
+        if (CurrentBoard().HintThreshold == 10)
             QCOMPARE(game.focusWidget(), game.HintButton);
     }
 
@@ -193,11 +193,11 @@ private slots:
         QFETCH(bool, shownBefore);
         Hangman& game = Game();
         game.HintsEnabledMenu->setChecked(!ticked);
-        HintThreshold = qint16(threshold);
+        CurrentBoard().HintThreshold = qint16(threshold);
         game.HintButton->setVisible(shownBefore);
         game.HintsEnabledMenu->trigger();
         QCOMPARE(game.HintsEnabledMenu->isChecked(), ticked);
-        QTEST(int(HintThreshold), "thresholdAfter");
+        QTEST(int(CurrentBoard().HintThreshold), "thresholdAfter");
         QTEST(game.HintButton->isVisible(), "shownAfter");
         if (ticked && threshold >= 10)
             QCOMPARE(game.focusWidget(), game.HintButton);
@@ -216,11 +216,11 @@ private slots:
     {
         QFETCH(int, toggles);
         Hangman& game = Game();
-        HintThreshold = 4;
+        CurrentBoard().HintThreshold = 4;
         for (int i = 0; i < toggles; ++i) {
             game.HintsEnabledMenu->trigger();
             QVERIFY(!game.HintButton->isVisible());
-            QCOMPARE(HintThreshold, qint16(4));
+            QCOMPARE(CurrentBoard().HintThreshold, qint16(4));
         }
         MissUntil(game, 5);
         QVERIFY(!game.HintButton->isVisible());

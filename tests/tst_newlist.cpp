@@ -4,7 +4,7 @@
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
 #include "support/FakeDialogs.h"
@@ -73,9 +73,9 @@ class NewListTest : public QObject {
     // The game's current list before the dialog is used.
     void OpenCurrentList()
     {
-        WordListPath = WriteList(Work->path(), QStringLiteral("ANIMALS.DAT"), TwoWords());
+        Lists().WordListPath = WriteList(Work->path(), QStringLiteral("ANIMALS.DAT"), TwoWords());
         OpenWordList();
-        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(Lists().RecordCount, qint16(2));
     }
 
     CreateNewList& ShownDialog(int option)
@@ -96,8 +96,8 @@ class NewListTest : public QObject {
             seen.Word = editor.WordBox->text();
             seen.Definition = editor.DefinitionBox->toPlainText();
             seen.Label4 = editor.Label4->text();
-            seen.FileSize = QFileInfo(WordListPath).exists() ? QFileInfo(WordListPath).size() : -1;
-            seen.ListOpen = RecordFile::IsOpen(WordListFile);
+            seen.FileSize = QFileInfo(Lists().WordListPath).exists() ? QFileInfo(Lists().WordListPath).size() : -1;
+            seen.ListOpen = RecordFile::IsOpen(Lists().WordListFile);
             editor.HideForm();
         }, 2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
@@ -122,7 +122,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         FormRegistry::DestroyAll();
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         QDir::setCurrent(OldCurrent);
         Work.reset();
     }
@@ -130,7 +130,7 @@ private slots:
     void aNewNameIsCreatedEmptyAndEditedModally()
     {
         OpenCurrentList();
-        const QString oldList = WordListPath;
+        const QString oldList = Lists().WordListPath;
         const QString list = Path(QStringLiteral("NEW.DAT"));
         (*Fake)->ExpectOpenFile(list);
         CreateNewList& dialog = ShownDialog(0);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(seen.Word, QString());
         QCOMPARE(seen.Definition, QString());
         QCOMPARE(seen.Label4, list);
-        QCOMPARE(WordListPath, list);
+        QCOMPARE(Lists().WordListPath, list);
         // No message; the game still names the list it had until the editor has compacted the new one.
         QVERIFY((*Fake)->Messages().isEmpty());
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), oldList);
@@ -166,7 +166,7 @@ private slots:
         (*Fake)->ExpectOpenFile(list);
         CreateNewList& dialog = ShownDialog(0);
         ModalDriver<DatabaseEditor> driver([](DatabaseEditor& editor) {
-            RecordFile::PutRecord(WordListFile, 1, RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
+            RecordFile::PutRecord(Lists().WordListFile, 1, RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
             editor.HideForm();
         }, 2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(chooseNew.Ran() && useDialog.Ran() && closeEditor.Ran());
         QVERIFY(dialogModal);
         QVERIFY(editorModal);
-        QCOMPARE(WordListPath, list);
+        QCOMPARE(Lists().WordListPath, list);
         QCOMPARE(QFileInfo(list).size(), qint64(0));
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
         QVERIFY(!LoadedForm<CreateNewList>()->isVisible());
@@ -217,7 +217,7 @@ private slots:
     {
         QFETCH(bool, theOpenList);
         OpenCurrentList();
-        const QString list = theOpenList ? WordListPath : WriteList(Work->path(), QStringLiteral("FRUIT.DAT"), Fruit);
+        const QString list = theOpenList ? Lists().WordListPath : WriteList(Work->path(), QStringLiteral("FRUIT.DAT"), Fruit);
         const QByteArray before = ReadFileBytes(list);
         (*Fake)->ExpectOpenFile(list);
         (*Fake)->ExpectMessageBox([list](const QString& text) { QCOMPARE(text, list + Exists); });
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(seen.Word, words.front()); // the first word selected and shown
         QCOMPARE(seen.Label4, list);
         QVERIFY(seen.ListOpen);
-        QCOMPARE(WordListPath, list);
+        QCOMPARE(Lists().WordListPath, list);
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
         QCOMPARE(ReadFileBytes(list), before);
         QVERIFY(!dialog.isVisible());
@@ -251,7 +251,7 @@ private slots:
         QFETCH(int, option);
         QFETCH(bool, cancelled);
         OpenCurrentList();
-        const QString current = WordListPath;
+        const QString current = Lists().WordListPath;
         if (cancelled) {
             (*Fake)->ExpectOpenFile(QString());
         } else {
@@ -265,14 +265,14 @@ private slots:
         QVERIFY(!shown);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.CreateOption[size_t(option)]->isChecked());
-        QVERIFY(DestListPath.isEmpty());
+        QVERIFY(Lists().DestListPath.isEmpty());
         if (option == 0) {
             // The list in use was closed before the name was asked for.
-            QVERIFY(WordListPath.isEmpty());
-            QVERIFY(!RecordFile::IsOpen(WordListFile));
+            QVERIFY(Lists().WordListPath.isEmpty());
+            QVERIFY(!RecordFile::IsOpen(Lists().WordListFile));
         } else {
-            QCOMPARE(WordListPath, current);
-            QVERIFY(RecordFile::IsOpen(WordListFile));
+            QCOMPARE(Lists().WordListPath, current);
+            QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
         }
         QCOMPARE(QDir(Work->path()).entryList(QDir::Files), QStringList{"ANIMALS.DAT"});
     }
@@ -280,12 +280,12 @@ private slots:
     void cancelHidesAndKeepsTheOptionTheCloseBoxForgetsIt()
     {
         OpenCurrentList();
-        const QString current = WordListPath;
+        const QString current = Lists().WordListPath;
         CreateNewList& dialog = ShownDialog(1);
         QTest::mouseClick(dialog.CancelCommand, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(WordListPath, current);
-        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QCOMPARE(Lists().WordListPath, current);
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
 
         Form<CreateNewList>().ShowModeless();
         QCOMPARE(&Form<CreateNewList>(), &dialog);
@@ -307,7 +307,7 @@ private slots:
     {
         QFETCH(bool, exists);
         OpenCurrentList();
-        const QString source = WordListPath;
+        const QString source = Lists().WordListPath;
         const QString destination = Path(QStringLiteral("DEST.DAT"));
         if (exists)
             WriteFileBytes(destination, Fruit);
@@ -339,8 +339,8 @@ private slots:
         QCOMPARE(seen.Destination, destination);
         QCOMPARE(seen.Bytes, exists ? Fruit : QByteArray()); // created empty before the window showed
         QCOMPARE(seen.DestinationWords, (exists ? QStringList{"apple", "pear"} : QStringList{}));
-        QCOMPARE(DestListPath, destination);
-        QCOMPARE(WordListPath, source);
+        QCOMPARE(Lists().DestListPath, destination);
+        QCOMPARE(Lists().WordListPath, source);
         QVERIFY(!dialog.isVisible());
     }
 
@@ -363,8 +363,8 @@ private slots:
 
         QVERIFY(driver.Ran());
         QCOMPARE(ReadFileBytes(destination), TwoWords());
-        QCOMPARE(WordListPath, destination);
-        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(Lists().WordListPath, destination);
+        QCOMPARE(Lists().RecordCount, qint16(2));
         QVERIFY(!dialog.isVisible());
     }
 
@@ -384,8 +384,8 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QVERIFY(transfer.isVisible());
         QVERIFY(!transfer.IsModalShowing());
-        QCOMPARE(DestListPath, destination);
-        QVERIFY(RecordFile::IsOpen(DestListFile));
+        QCOMPARE(Lists().DestListPath, destination);
+        QVERIFY(RecordFile::IsOpen(Lists().DestListFile));
         QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &transfer);
         QTRY_COMPARE(transfer.DestinationName->text(), destination);
     }
@@ -407,11 +407,11 @@ private slots:
         QVERIFY(!editor.IsModalShowing());
         QCOMPARE(editor.Label4->text(), list);
         QVERIFY(ItemTexts(editor.DatabaseBox).isEmpty());
-        QCOMPARE(WordListPath, list);
+        QCOMPARE(Lists().WordListPath, list);
         QCOMPARE(QFileInfo(list).size(), qint64(0));
         // The game counts the new list too: back at the game, one message says it is too short,
         // where a count left from the old list drew past the end of the new one, box after box.
-        QCOMPARE(RecordCount, qint16(0));
+        QCOMPARE(Lists().RecordCount, qint16(0));
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
         (*Fake)->ExpectMessageBox([](const QString& text) { QVERIFY(text.contains(QLatin1String("less than 2 words"))); });
         Form<Hangman>().StartNewGame();

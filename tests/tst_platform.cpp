@@ -1,9 +1,9 @@
 #include "platform/FormRegistry.h"
-#include "platform/ListCollation.h"
+#include "core/ListCollation.h"
 #include "platform/ProgramWindow.h"
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 #include "support/FakeClock.h"
 #include "wordlist/Hangman1.h"
 

@@ -6,7 +6,7 @@
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "support/FakeDialogs.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
@@ -123,7 +123,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         FormRegistry::DestroyAll();
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         Work.reset();
     }
 
@@ -161,10 +161,10 @@ private slots:
     {
         Hangman& game = LoadGame(&Activations);
         QVERIFY(game.HintsEnabledMenu->isChecked());
-        QCOMPARE(HintThreshold, qint16(1));
+        QCOMPARE(CurrentBoard().HintThreshold, qint16(1));
         QVERIFY(game.EnableKeyboardMenu->isChecked());
         QVERIFY(game.KeyPreview());
-        QVERIFY(WordListPath.isEmpty());
+        QVERIFY(Lists().WordListPath.isEmpty());
 
         int welcomes = 0;
         ModalDriver<Welcome> closeWelcome([&](Welcome& welcome) {
@@ -209,7 +209,7 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(welcomes, 1);
         QCOMPARE(Activations, 1);
-        QCOMPARE(WordListPath, list);
+        QCOMPARE(Lists().WordListPath, list);
         QVERIFY(game.BeginGameMenu->isEnabled());
         QVERIFY(AnyLetterKeyEnabled(game)); // the first game is on
         QCOMPARE(game.FirstActivation, qint16(0));
@@ -219,8 +219,8 @@ private slots:
     {
         Hangman& game = GameWithList();
         QVERIFY(!ModalDriver<Welcome>::Find());
-        QCOMPARE(WordListPath, ListPath());
-        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(Lists().WordListPath, ListPath());
+        QCOMPARE(Lists().RecordCount, qint16(2));
         QCOMPARE(game.DatabaseLabel->text(), ListPath());
         QVERIFY(game.BeginGameMenu->isEnabled());
         QVERIFY(game.CurrentWord == QLatin1String("cat") || game.CurrentWord == QLatin1String("dog"));
@@ -252,7 +252,7 @@ private slots:
         StoreSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard"), keyboard);
         Hangman& game = LoadGame();
         QTEST(game.HintsEnabledMenu->isChecked(), "hintsOn");
-        QTEST(int(HintThreshold), "threshold");
+        QTEST(int(CurrentBoard().HintThreshold), "threshold");
         QTEST(game.EnableKeyboardMenu->isChecked(), "keyboardOn");
         QTEST(game.KeyPreview(), "keyboardOn");
     }
@@ -273,11 +273,11 @@ private slots:
         // Written as a person would, without the quotes QSettings itself puts around a comma.
         WriteFileBytes(Store.File(), "[Files]\nWords=" + list.toUtf8() + "\n");
         Hangman& game = LoadGame(&Activations);
-        QCOMPARE(WordListPath, list);
+        QCOMPARE(Lists().WordListPath, list);
         game.ShowModeless();
         QTRY_COMPARE(Activations, 1);
         QVERIFY(!ModalDriver<Welcome>::Find());
-        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(Lists().RecordCount, qint16(2));
         // Saved back quoted, and read back the same.
         game.SaveSettings();
         QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), list);
@@ -305,7 +305,7 @@ private slots:
     void cancelledSelectWordListLeavesNoList()
     {
         Hangman& game = GameWithList();
-        const int oldFile = WordListFile;
+        const int oldFile = Lists().WordListFile;
         (*Fake)->ExpectOpenFile(QString());
         game.SelectDatabaseMenu->trigger();
 
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(request.Title.isEmpty());
         QVERIFY(request.CancelError);
 
-        QVERIFY(WordListPath.isEmpty());
+        QVERIFY(Lists().WordListPath.isEmpty());
         QVERIFY(game.DatabaseLabel->text().isEmpty());
         QVERIFY(!game.BeginGameMenu->isEnabled());
         QVERIFY(!RecordFile::IsOpen(oldFile));
@@ -334,8 +334,8 @@ private slots:
                                                    {QStringLiteral("kiwi"), QStringLiteral("Flightless")}}));
         (*Fake)->ExpectOpenFile(other);
         game.SelectDatabaseMenu->trigger();
-        QCOMPARE(WordListPath, other);
-        QCOMPARE(RecordCount, qint16(3));
+        QCOMPARE(Lists().WordListPath, other);
+        QCOMPARE(Lists().RecordCount, qint16(3));
         QCOMPARE(game.DatabaseLabel->text(), other);
         QVERIFY(game.BeginGameMenu->isEnabled());
         QVERIFY(QStringList({"owl", "wren", "kiwi"}).contains(game.CurrentWord));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(!game.Label1[0]->isEnabled());
         game.BeginGameMenu->trigger();
         QVERIFY(game.Label1[0]->isEnabled());
-        QCOMPARE(RevealedCount, qint16(0));
+        QCOMPARE(CurrentBoard().RevealedCount, qint16(0));
     }
 
     // Coming back from another window of the program starts a new game; coming back from a box
@@ -407,7 +407,7 @@ private slots:
         (transfer ? game.TransferToDatabaseMenu : game.EditDatabaseMenu)->trigger();
         QVERIFY(!AnyLetterKeyEnabled(game));
         QVERIFY(!game.GallowsParts[0]->isVisible());
-        QCOMPARE(RecentCount, qint16(0));
+        QCOMPARE(CurrentBoard().RecentCount, qint16(0));
         if (!transfer)
             QVERIFY(LoadedForm<DatabaseEditor>() && LoadedForm<DatabaseEditor>()->isVisible());
     }
@@ -425,12 +425,12 @@ private slots:
         QFETCH(bool, closeBox);
         Hangman& game = GameWithList();
         game.HintsEnabledMenu->trigger(); // off
-        HintThreshold = -3;
+        CurrentBoard().HintThreshold = -3;
         game.EnableKeyboardMenu->trigger(); // off
         CloseSpy& other = Form<CloseSpy>();
         other.ShowModeless();
         QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &other);
-        const int file = WordListFile;
+        const int file = Lists().WordListFile;
         QVERIFY(RecordFile::IsOpen(file));
 
         QEventLoop loop;

@@ -87,7 +87,7 @@ private slots:
         FormRegistry::DestroyAll();
         Clock.reset();
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         Work.reset();
     }
 
@@ -185,7 +185,7 @@ private slots:
 
     void fourTicksAfterTheRevealTheGameWindowTakesOver()
     {
-        WordListPath.clear();
+        Lists().WordListPath.clear();
         const QString list = WriteList(Work->path(), QStringLiteral("PETS.DAT"), TwoWords());
         StoreSetting(QStringLiteral("Files"), QStringLiteral("Words"), list);
 
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(game);
         QVERIFY(game->isVisible());
         QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), game);
-        QCOMPARE(WordListPath, list); // the game window was loaded
+        QCOMPARE(Lists().WordListPath, list); // the game window was loaded
         QTRY_VERIFY(!game->CurrentWord.isEmpty());
     }
 };

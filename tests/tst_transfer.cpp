@@ -1,9 +1,10 @@
 #include "editors/AddToDatabase.h"
+#include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,12 +128,12 @@ class TransferTest : public QObject {
     {
         if (!source.isNull()) {
             WriteFileBytes(SourcePath(), source);
-            WordListPath = SourcePath();
+            Lists().WordListPath = SourcePath();
             OpenWordList();
         }
         if (!dest.isNull()) {
             WriteFileBytes(DestPath(), dest);
-            DestListPath = DestPath();
+            Lists().DestListPath = DestPath();
         }
         CustomWordListEditor& w = Transfer();
         w.ShowModeless();
@@ -182,7 +184,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         FormRegistry::DestroyAll();
-        ResetSharedState();
+        UseFreshProgramState();
         QDir::setCurrent(OldCurrent);
         Work.reset();
     }
@@ -190,13 +192,13 @@ private slots:
     void windowIsLaidOutAndShownByTransferWords()
     {
         Hangman& game = Form<Hangman>();
-        RecentCount = 3;
+        CurrentBoard().RecentCount = 3;
         game.TransferToDatabaseMenu_Click();
         CustomWordListEditor& w = Transfer();
         WaitForActivation(1);
         QVERIFY(w.isVisible());
         QVERIFY(!w.IsModalShowing());
-        QCOMPARE(RecentCount, qint16(0)); // the board was reset
+        QCOMPARE(CurrentBoard().RecentCount, qint16(0)); // the board was reset
         QCOMPARE(w.windowTitle(), QStringLiteral("Word Transfer"));
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowSystemMenuHint));
@@ -414,7 +416,7 @@ private slots:
         else
             w.OpenDestinationMenu->trigger();
 
-        const QString& path = openSource ? WordListPath : DestListPath;
+        const QString& path = openSource ? Lists().WordListPath : Lists().DestListPath;
         QLabel* name = openSource ? w.SourceName : w.DestinationName;
         const QStringList items = openSource ? SourceItems() : DestItems();
         if (message.isEmpty()) {
@@ -427,7 +429,7 @@ private slots:
             QVERIFY(items.isEmpty());
         }
         // The other side is untouched.
-        QCOMPARE(openSource ? DestListPath : WordListPath, openSource ? DestPath() : SourcePath());
+        QCOMPARE(openSource ? Lists().DestListPath : Lists().WordListPath, openSource ? DestPath() : SourcePath());
     }
 
     void aCancelledOpenLeavesThatSideEmpty_data()
@@ -440,17 +442,17 @@ private slots:
     {
         QFETCH(bool, openSource);
         CustomWordListEditor& w = ShowWith(Source, Dest);
-        const int file = openSource ? WordListFile : DestListFile;
+        const int file = openSource ? Lists().WordListFile : Lists().DestListFile;
         (*Fake)->ExpectOpenFile(QString()); // Cancel
         if (openSource)
             w.OpenSourceMenu->trigger();
         else
             w.OpenDestinationMenu->trigger();
-        QVERIFY((openSource ? WordListPath : DestListPath).isEmpty());
+        QVERIFY((openSource ? Lists().WordListPath : Lists().DestListPath).isEmpty());
         QVERIFY((openSource ? w.SourceName : w.DestinationName)->text().isEmpty());
         QVERIFY((openSource ? SourceItems() : DestItems()).isEmpty());
         QVERIFY(!RecordFile::IsOpen(file));
-        QCOMPARE(openSource ? DestListPath : WordListPath, openSource ? DestPath() : SourcePath());
+        QCOMPARE(openSource ? Lists().DestListPath : Lists().WordListPath, openSource ? DestPath() : SourcePath());
     }
 
     void exitCompactsTheDestination_data()
@@ -484,19 +486,19 @@ private slots:
         if (withDest)
             QCOMPARE(ReadFileBytes(DestPath()), compacted);
         const QString current = becomesCurrent ? DestPath() : SourcePath();
-        QCOMPARE(WordListPath, current);
+        QCOMPARE(Lists().WordListPath, current);
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), current);
         QCOMPARE(Form<DatabaseEditor>().Label4->text(), current);
-        QCOMPARE(int(RecordCount), becomesCurrent ? 2 : 7);
-        QVERIFY(RecordFile::IsOpen(WordListFile));
-        QCOMPARE(DestListPath, withDest ? DestPath() : QString());
+        QCOMPARE(int(Lists().RecordCount), becomesCurrent ? 2 : 7);
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
+        QCOMPARE(Lists().DestListPath, withDest ? DestPath() : QString());
         QCOMPARE(ReadFileBytes(SourcePath()), Source);
 
         if (becomesCurrent) {
             // Shown again, the destination cannot be its own source.
             w.ShowModeless();
             WaitForActivation(2);
-            QVERIFY(WordListPath.isEmpty());
+            QVERIFY(Lists().WordListPath.isEmpty());
             QVERIFY(w.SourceName->text().isEmpty());
             QVERIFY(SourceItems().isEmpty());
             QCOMPARE(w.DestinationName->text(), DestPath());
@@ -508,11 +510,10 @@ private slots:
     {
         // As the new-list dialog hands over: a fresh destination already open, then shown modally.
         WriteFileBytes(SourcePath(), Source);
-        WordListPath = SourcePath();
+        Lists().WordListPath = SourcePath();
         OpenWordList();
-        DestListPath = DestPath();
-        DestListFile = RecordFile::FreeFile();
-        RecordFile::OpenRandom(DestListFile, DestListPath, 133);
+        Lists().DestListPath = DestPath();
+        Lists().DestListFile.Open(Lists().DestListPath, 133);
         CustomWordListEditor& w = Transfer();
         ModalDriver<CustomWordListEditor> transfer([&](CustomWordListEditor& window) {
             QVERIFY(window.IsModalShowing());
@@ -528,7 +529,7 @@ private slots:
         QVERIFY(transfer.Ran());
         QVERIFY(!w.isVisible());
         QCOMPARE(ReadFileBytes(DestPath()), Ant + Cat);
-        QCOMPARE(WordListPath, DestPath());
+        QCOMPARE(Lists().WordListPath, DestPath());
     }
 
     void addWordDialogAppendsToTheTickedLists_data()
@@ -657,9 +658,156 @@ private slots:
         QCOMPARE(FaultyFiles::TemporaryFilesIn({Work->path() + QStringLiteral("/lists"), Work->path()}),
                  QStringList());
         // The current list is open again, the destination closed.
-        QCOMPARE(WordListPath, SourcePath());
-        QVERIFY(RecordFile::IsOpen(WordListFile));
-        QCOMPARE(int(RecordCount), 7);
+        QCOMPARE(Lists().WordListPath, SourcePath());
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
+        QCOMPARE(int(Lists().RecordCount), 7);
+    }
+
+    // Whole sequences through the real windows, each ending in one Add or Delete. From the mark
+    // on, exactly one list may change: the one the window shows as the destination.
+    void transferFlows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("change");
+        const auto steps = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(';')); };
+        // Exit with two words makes the destination current; the source is chosen again.
+        QTest::newRow("exit with two destination words, shown again, add")
+            << steps("current A;transfer;dest DST;add apple;add apple;exit;transfer;source A;mark;add cherry")
+            << "DST" << "gains cherry";
+        QTest::newRow("exit with two destination words, shown again, delete")
+            << steps("current A;transfer;dest DST;add apple;add banana;exit;transfer;source A;mark;delete banana")
+            << "DST" << "tombstones 2";
+        QTest::newRow("exit with one destination word, shown again, add")
+            << steps("current A;transfer;dest DST;add apple;exit;transfer;mark;add date")
+            << "DST" << "gains date";
+        QTest::newRow("exit with an empty destination, shown again, add")
+            << steps("current A;transfer;dest DST;exit;transfer;mark;add apple")
+            << "DST" << "gains apple";
+        QTest::newRow("exit with an empty destination, another destination, add")
+            << steps("current A;transfer;dest DST;exit;transfer;dest FOUR;mark;add elder")
+            << "FOUR" << "gains elder";
+        QTest::newRow("exit with four destination words, shown again, delete")
+            << steps("current A;transfer;dest FOUR;exit;transfer;mark;delete lime")
+            << "FOUR" << "tombstones 2";
+        QTest::newRow("new list by transferring, open source, add")
+            << steps("current A;newlist NEW;source TWO;mark;add fig;exit")
+            << "NEW" << "gains fig";
+        QTest::newRow("the editor compacts while the window is open")
+            << steps("current A;transfer;dest FOUR;editor;editor exit;back;mark;add banana")
+            << "FOUR" << "gains banana";
+        QTest::newRow("select word list while the window is open")
+            << steps("current A;transfer;dest FOUR;select TWO;back;mark;add grape")
+            << "FOUR" << "gains grape";
+    }
+    void transferFlows()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, changed);
+        QFETCH(QString, change);
+        const QMap<QString, QByteArray> words{
+            {"apple", RecordBytes("apple", "A crisp fruit")}, {"banana", RecordBytes("banana", "A long yellow fruit")},
+            {"cherry", RecordBytes("cherry", "A small red fruit")}, {"date", RecordBytes("date", "A sweet palm fruit")},
+            {"elder", RecordBytes("elder", "A shrub with dark berries")}, {"fig", RecordBytes("fig", "A soft fruit")},
+            {"grape", RecordBytes("grape", "It grows in bunches")}, {"kiwi", RecordBytes("kiwi", "A furry fruit")},
+            {"lime", RecordBytes("lime", "A sour green fruit")}, {"mango", RecordBytes("mango", "A tropical fruit")},
+            {"nut", RecordBytes("nut", "A hard-shelled seed")}};
+        const auto bytesOf = [&words](const char* list) {
+            QByteArray bytes;
+            for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' ')))
+                bytes += words[word];
+            return bytes;
+        };
+        WriteFileBytes(ListPath("A.DAT"), bytesOf("apple banana cherry date elder"));
+        WriteFileBytes(ListPath("TWO.DAT"), bytesOf("fig grape"));
+        WriteFileBytes(ListPath("FOUR.DAT"), bytesOf("kiwi lime mango nut"));
+        const QStringList names{"A", "TWO", "FOUR", "DST", "NEW"};
+        const auto path = [this](const QString& name) { return ListPath(name + QStringLiteral(".DAT")); };
+        const auto contents = [&] {
+            QMap<QString, QByteArray> all;
+            for (const QString& name : names)
+                all[name] = ReadFileBytes(path(name));
+            return all;
+        };
+        Hangman& game = Form<Hangman>();
+        QMap<QString, QByteArray> before;
+
+        std::function<void(qsizetype)> run = [&](qsizetype from) {
+            for (qsizetype i = from; i < steps.size(); ++i) {
+                const QString verb = steps[i].section(QLatin1Char(' '), 0, 0);
+                const QString what = steps[i].section(QLatin1Char(' '), 1);
+                CustomWordListEditor& w = Transfer();
+                if (verb == "current") {
+                    Lists().WordListPath = path(what);
+                    OpenWordList();
+                } else if (verb == "transfer") {
+                    const int activations = Activations;
+                    game.TransferToDatabaseMenu_Click();
+                    WaitForActivation(activations + 1);
+                } else if (verb == "back") {
+                    // The user comes back to the window (after an editor it comes back by itself).
+                    w.activateWindow();
+                    QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &w);
+                } else if (verb == "dest" || verb == "source") {
+                    (*Fake)->ExpectOpenFile(path(what));
+                    (verb == "dest" ? w.OpenDestinationMenu : w.OpenSourceMenu)->trigger();
+                } else if (verb == "add") {
+                    ClickItem(w.DatabaseListBox->Items(), what);
+                    QTest::mouseClick(w.AddButton, Qt::LeftButton);
+                } else if (verb == "delete") {
+                    ClickItem(w.CustomWordListBox, what);
+                    QTest::mouseClick(w.DeleteButton, Qt::LeftButton);
+                } else if (verb == "exit") {
+                    w.ExitMenu->trigger();
+                } else if (steps[i] == "editor") {
+                    Form<DatabaseEditor>().ShowModeless();
+                    QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &Form<DatabaseEditor>());
+                } else if (steps[i] == "editor exit") {
+                    Form<DatabaseEditor>().ExitMenu->trigger();
+                } else if (verb == "select") {
+                    // Chosen from the game window's menu, which the user clicks first.
+                    game.ShowModeless();
+                    game.activateWindow();
+                    QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &game);
+                    (*Fake)->ExpectOpenFile(path(what));
+                    game.SelectDatabaseMenu_Click();
+                } else if (verb == "newlist") {
+                    // The rest of the flow runs in the transfer window the dialog shows modally.
+                    (*Fake)->ExpectOpenFile(path(what));
+                    CreateNewList& dialog = Form<CreateNewList>();
+                    dialog.ShowModeless();
+                    dialog.CreateOption[1]->setChecked(true);
+                    ModalDriver<CustomWordListEditor> driver([&run, i](CustomWordListEditor&) { run(i + 1); }, 3000);
+                    QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+                    QVERIFY(driver.Ran());
+                    return;
+                } else if (verb == "mark") {
+                    before = contents();
+                } else {
+                    QFAIL(qPrintable(steps[i]));
+                }
+            }
+        };
+        run(0);
+        QVERIFY(!before.isEmpty());
+
+        QMap<QString, QByteArray> expected = before;
+        QByteArray& list = expected[changed];
+        if (list == "<missing>")
+            list.clear();
+        if (change.startsWith("gains ")) {
+            list += words[change.mid(6)];
+        } else {
+            const int record = change.mid(11).toInt();
+            WordRecord tombstone = WordRecord::FromBytes(list.mid((record - 1) * 133, 133));
+            tombstone.Deleted = WordRecord::DeletedFlag;
+            list.replace((record - 1) * 133, 133, tombstone.ToBytes());
+        }
+        const QMap<QString, QByteArray> after = contents();
+        for (const QString& name : names)
+            QVERIFY2(after[name] == expected[name],
+                     qPrintable(QStringLiteral("%1: %2 bytes, expected %3").arg(name).arg(after[name].size())
+                                    .arg(expected[name].size())));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "app/AboutForm.h"
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 #include "app/Welcome.h"
 #include "editors/CreateNewList.h"
 #include "platform/FormRegistry.h"
@@ -55,7 +55,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         FormRegistry::DestroyAll();
         Fake.reset();
-        ResetSharedState();
+        UseFreshProgramState();
         QFile::remove(SampleListPath());
         Work.reset();
     }
@@ -81,8 +81,8 @@ private slots:
     {
         WriteFileBytes(SampleListPath(), TwoWords());
         ShowWelcome([](Welcome& welcome) { QTest::mouseClick(welcome.Command1, Qt::LeftButton); });
-        QCOMPARE(WordListPath, QCoreApplication::applicationDirPath() + QStringLiteral("/words.dat"));
-        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(Lists().WordListPath, QCoreApplication::applicationDirPath() + QStringLiteral("/words.dat"));
+        QCOMPARE(Lists().RecordCount, qint16(2));
         QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
         QVERIFY(LoadedForm<Welcome>() && !LoadedForm<Welcome>()->isVisible()); // hidden, kept
     }
@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(request.Filter, QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
         QCOMPARE(request.FilterIndex, 1);
         QVERIFY(request.CancelError);
-        QCOMPARE(WordListPath, list);
-        QCOMPARE(RecordCount, qint16(2));
+        QCOMPARE(Lists().WordListPath, list);
+        QCOMPARE(Lists().RecordCount, qint16(2));
         QVERIFY(!LoadedForm<Welcome>()->isVisible());
     }
 
@@ -114,11 +114,11 @@ private slots:
         ShowWelcome([&](Welcome& welcome) {
             welcome.Option2->setChecked(true);
             QTest::mouseClick(welcome.Command1, Qt::LeftButton);
-            stayed = welcome.isVisible() && welcome.Option2->isChecked() && WordListPath.isEmpty();
+            stayed = welcome.isVisible() && welcome.Option2->isChecked() && Lists().WordListPath.isEmpty();
             welcome.close();
         });
         QVERIFY(stayed);
-        QVERIFY(WordListPath.isEmpty());
+        QVERIFY(Lists().WordListPath.isEmpty());
     }
 
     // Closing the new-list dialog without a list still hides Welcome.
@@ -136,14 +136,14 @@ private slots:
         QVERIFY(closeNewList.Ran());
         QVERIFY(modal);
         QVERIFY(!LoadedForm<Welcome>()->isVisible());
-        QVERIFY(WordListPath.isEmpty());
+        QVERIFY(Lists().WordListPath.isEmpty());
     }
 
     void theCloseBoxOpensNoList()
     {
         ShowWelcome([](Welcome& welcome) { welcome.close(); });
         QTRY_VERIFY(!LoadedForm<Welcome>()); // a closed window is destroyed
-        QVERIFY(WordListPath.isEmpty());
+        QVERIFY(Lists().WordListPath.isEmpty());
     }
 
     void aboutShowsVersionCopyrightAndMakers()

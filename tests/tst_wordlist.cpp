@@ -1,7 +1,7 @@
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "support/FakeDialogs.h"
 #include "support/FaultyFiles.h"
@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
+#include <vector>
 
 using namespace Hangman1;
 
@@ -62,7 +63,7 @@ class WordListTest : public QObject {
     void OpenList(const QByteArray& bytes)
     {
         WriteFileBytes(ListPath(), bytes);
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
     }
 
@@ -84,7 +85,7 @@ private slots:
         VERIFY_DIALOG_SCRIPT(**Fake);
         Fake.reset();
         FormRegistry::DestroyAll();
-        ResetSharedState();
+        UseFreshProgramState();
         QDir::setCurrent(OldCurrent);
         Work.reset();
     }
@@ -93,7 +94,7 @@ private slots:
     {
         QByteArray padded = RecordBytes(QStringLiteral("  owl"), QStringLiteral("Hoots at night"));
         OpenList(Cat + Gone1 + Ant + padded + Bee + Gone2);
-        QCOMPARE(RecordCount, qint16(6));
+        QCOMPARE(Lists().RecordCount, qint16(6));
         QCOMPARE(Items(), (QStringList{QStringLiteral("ant        =3"), QStringLiteral("bee        =5"),
                                        QStringLiteral("cat        =1"), QStringLiteral("owl        =4")}));
         // The first item is selected, which shows its record.
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), ListPath());
         QCOMPARE(editor.Label4->text(), ListPath());
-        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
     }
 
     void openSurvivesAnyFile_data()
@@ -156,10 +157,10 @@ private slots:
         } else if (kind.startsWith(QLatin1String("tail"))) {
             WriteFileBytes(path, Cat + Ant + QByteArray(kind.mid(4).toInt(), 'z'));
         }
-        WordListPath = path;
+        Lists().WordListPath = path;
         OpenWordList();
-        QCOMPARE(int(RecordCount), count);
-        QCOMPARE(RecordFile::IsOpen(WordListFile), open);
+        QCOMPARE(int(Lists().RecordCount), count);
+        QCOMPARE(RecordFile::IsOpen(Lists().WordListFile), open);
         QCOMPARE(QFileInfo::exists(ListPath()) && kind == QLatin1String("missing"), created);
         QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), path);
@@ -179,7 +180,7 @@ private slots:
     {
         WriteFileBytes(ListPath(), Cat + Ant + Bee);
         FaultyFiles::FailReadAt(133 + 5, EIO); // inside record 2
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
         QCOMPARE(Items(), (QStringList{QStringLiteral("bee        =3"), QStringLiteral("cat        =1")}));
     }
@@ -191,7 +192,7 @@ private slots:
         for (int i = 0; i < 32800; ++i)
             bytes += RecordBytes(QStringLiteral("w%1").arg(i), QString());
         OpenList(bytes);
-        QCOMPARE(RecordCount, qint16(32767));
+        QCOMPARE(Lists().RecordCount, qint16(32767));
         QCOMPARE(Form<DatabaseEditor>().DatabaseBox->Items()->ListCount(), 32767);
         // Compaction keeps the records the game does not count.
         SaveDatabase();
@@ -206,10 +207,10 @@ private slots:
         QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant + Bee);
         QCOMPARE(ReadFileBytes(ListPath()).size(), 399);
         QCOMPARE(ReadFileBytes(Backup()), original);
-        QCOMPARE(RecordCount, qint16(3));
+        QCOMPARE(Lists().RecordCount, qint16(3));
         QCOMPARE(Items(), (QStringList{QStringLiteral("ant        =2"), QStringLiteral("bee        =3"),
                                        QStringLiteral("cat        =1")}));
-        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
     }
 
     void compactionKeepsWhatHasNoTombstones_data()
@@ -295,8 +296,8 @@ private slots:
         if (fault != QLatin1String("backup folder"))
             QCOMPARE(ReadFileBytes(Backup()), oldBackupKept ? oldBackup : original);
         QCOMPARE(TemporaryFiles(), QStringList());
-        QCOMPARE(RecordCount, qint16(5));
-        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QCOMPARE(Lists().RecordCount, qint16(5));
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
     }
 
     void compactionWithoutLinksCopiesTheBackup()
@@ -319,7 +320,7 @@ private slots:
         const bool root = ::geteuid() == 0;
         if (root)
             QCOMPARE(::chown(QFile::encodeName(ListPath()).constData(), 4321, 4321), 0);
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
         SaveDatabase();
         QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
@@ -337,11 +338,11 @@ private slots:
         // The natural way to recover: open DATABASE.BAK from the current folder as the list.
         const QByteArray original = Cat + Gone1 + Ant + Bee;
         WriteFileBytes(Backup(), original);
-        WordListPath = Backup();
+        Lists().WordListPath = Backup();
         OpenWordList();
         SaveDatabase();
         QCOMPARE(ReadFileBytes(Backup()), Cat + Ant + Bee);
-        QCOMPARE(RecordCount, qint16(3));
+        QCOMPARE(Lists().RecordCount, qint16(3));
         QCOMPARE(TemporaryFiles(), QStringList());
     }
 
@@ -350,39 +351,12 @@ private slots:
         const QByteArray original = Cat + Gone1 + Ant;
         WriteFileBytes(ListPath(QStringLiteral("REAL.DAT")), original);
         QVERIFY(QFile::link(ListPath(QStringLiteral("REAL.DAT")), ListPath()));
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
         SaveDatabase();
         QVERIFY(QFileInfo(ListPath()).isSymLink());
         QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("REAL.DAT"))), Cat + Ant);
         QCOMPARE(ReadFileBytes(Backup()), original);
-    }
-
-    void killFile_data()
-    {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<bool>("reported");
-        QTest::newRow("empty path") << "" << false;
-        QTest::newRow("missing file") << "missing" << false;
-        QTest::newRow("existing file") << "file" << false;
-        QTest::newRow("folder") << "folder" << true;
-    }
-    void killFile()
-    {
-        QFETCH(QString, what);
-        QFETCH(bool, reported);
-        QString path = what.isEmpty() ? QString() : ListPath(what);
-        if (what == QLatin1String("file"))
-            WriteFileBytes(path, Cat);
-        if (what == QLatin1String("folder"))
-            QDir(ListDir).mkdir(what);
-        if (reported)
-            (*Fake)->ExpectMessageBox([](const QString& text) {
-                QVERIFY(text.startsWith(QStringLiteral("ERROR\r\rModule: Hangman1 - KillFile\r")));
-            });
-        KillFile(path);
-        if (what == QLatin1String("file"))
-            QVERIFY(!QFileInfo::exists(path));
     }
 
     void errorReportHasTheExactText()
@@ -421,13 +395,11 @@ private slots:
         const int file = RecordFile::FreeFile();
         RecordFile::OpenRandom(file, ListPath(), 133);
         QVERIFY(RecordFile::FreeFile() != file);
-        RecordFile::PutNext(file, Cat);
-        RecordFile::PutNext(file, Ant);
+        RecordFile::PutRecords(file, 1, Cat + Ant);
         RecordFile::PutRecord(file, 1, Bee);
-        RecordFile::PutNext(file, Cat); // after record 1 comes record 2
         QCOMPARE(RecordFile::LengthOf(file), qint64(266));
         QCOMPARE(RecordFile::FileLength(ListPath()), qint64(266));
-        QCOMPARE(RecordFile::GetRecord(file, 2), Cat);
+        QCOMPARE(RecordFile::GetRecord(file, 2), Ant);
         try {
             RecordFile::GetRecord(file, 3);
             QFAIL("read past the end");
@@ -441,35 +413,64 @@ private slots:
         } catch (const RunError& error) {
             QCOMPARE(error.Number, 53);
         }
-        // Gathered sequential writes are on disk before any number reads or measures the file.
+        // A write through one number drops what another number open on the file has read ahead.
         const int writer = RecordFile::FreeFile();
         RecordFile::OpenRandom(writer, ListPath(), 133);
         const int reader = RecordFile::FreeFile();
         RecordFile::OpenRandom(reader, ListPath(), 133);
         QCOMPARE(RecordFile::GetRecord(reader, 1), Bee); // read ahead before the writes
-        RecordFile::PutNext(writer, Ant);
-        RecordFile::PutNext(writer, Ant);
-        RecordFile::PutNext(writer, Ant);
+        RecordFile::PutRecords(writer, 1, Ant + Ant + Ant);
         QCOMPARE(RecordFile::GetRecord(reader, 3), Ant);
         QCOMPARE(RecordFile::GetRecord(reader, 1), Ant);
-        RecordFile::PutNext(writer, Cat);
-        QCOMPARE(RecordFile::FileLength(ListPath()), qint64(4 * 133));
-        RecordFile::CloseAll();
-        WriteFileBytes(ListPath(), Bee + Cat);
-        RecordFile::Rename(ListPath(), ListPath(QStringLiteral("B.DAT")));
-        QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("B.DAT"))), Bee + Cat);
+        QCOMPARE(RecordFile::FileLength(ListPath()), qint64(3 * 133));
+        RecordFile::Close(writer);
+        RecordFile::Close(reader);
+    }
+
+    // Two holders, and a number closed under one of them and given to the other: each handle
+    // still reaches only the file it opened, and closing it leaves the other's file open.
+    void aHandleOwnsOnlyTheFileItOpened()
+    {
+        WriteFileBytes(ListPath(QStringLiteral("A.DAT")), Ant);
+        WriteFileBytes(ListPath(QStringLiteral("B.DAT")), Bee);
+        RecordFile::Handle first;
+        first.Open(ListPath(QStringLiteral("A.DAT")), 133);
+        const int number = first.Number();
+        RecordFile::CloseAll(); // as the program's end, or a compaction of old, closes everything
+        std::vector<RecordFile::Handle> others(static_cast<size_t>(number));
+        for (RecordFile::Handle& other : others)
+            other.Open(ListPath(QStringLiteral("B.DAT")), 133);
+        RecordFile::Handle& second = others.back();
+        QCOMPARE(second.Number(), number); // the freed number is given out again
+        QCOMPARE(first.Number(), 0);
+        try {
+            RecordFile::GetRecord(first, 1);
+            QFAIL("read through a handle whose file was closed");
+        } catch (const RunError& error) {
+            QCOMPARE(error.Number, 52);
+        }
+        first.Close();
+        first.Open(ListPath(QStringLiteral("A.DAT")), 133);
+        QVERIFY(first.Number() != number);
+        QCOMPARE(RecordFile::GetRecord(second, 1), Bee);
+        QCOMPARE(RecordFile::GetRecord(first, 1), Ant);
+        RecordFile::Handle moved = std::move(first);
+        QCOMPARE(first.Number(), 0);
+        QCOMPARE(RecordFile::GetRecord(moved, 1), Ant);
+        second.Close();
+        QCOMPARE(RecordFile::GetRecord(moved, 1), Ant);
     }
 
     void aListThatMayOnlyBeReadOpensForReading()
     {
         WriteFileBytes(ListPath(), Cat + Ant);
         FaultyFiles::FailOpen("/lists/LIST.DAT", EACCES); // refused for writing only
-        WordListPath = ListPath();
+        Lists().WordListPath = ListPath();
         OpenWordList();
-        QVERIFY(RecordFile::IsOpen(WordListFile));
+        QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
         QCOMPARE(Items().size(), 2);
         try {
-            RecordFile::PutRecord(WordListFile, 1, Bee);
+            RecordFile::PutRecord(Lists().WordListFile, 1, Bee);
             QFAIL("wrote to a list opened for reading");
         } catch (const RunError& error) {
             QCOMPARE(error.Number, 75);

@@ -1,7 +1,7 @@
 #include "WordListText.h"
 #include "WordListTool.h"
 
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 #include "support/FaultyFiles.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"

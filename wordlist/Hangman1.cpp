@@ -1,31 +1,28 @@
 #include "wordlist/Hangman1.h"
 
-#include "editors/DatabaseEditor.h"
-#include "game/Hangman.h"
-#include "platform/DialogService.h"
-#include "platform/FormRegistry.h"
-#include "platform/ListCollation.h"
-#include "platform/RecordFile.h"
-#include "platform/SafeSave.h"
-#include "platform/SimpleCombo.h"
-#include "platform/Steps.h"
-#include "platform/Tick.h"
+#include "core/DialogService.h"
+#include "core/ListCollation.h"
+#include "core/RecordFile.h"
+#include "core/SafeSave.h"
+#include "core/Steps.h"
+#include "core/Tick.h"
 #include "wordlist/WordRecord.h"
 
-#include <QAction>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Hangman1 {
 namespace {
 
-
 quint32 MarkedTick = 0;
+ListWatcher* Watcher = nullptr;
+
+std::unique_ptr<ProgramState>& StateSlot()
+{
+    static std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    return state;
+}
 
 auto Reporter(const QString& where)
 {
@@ -50,11 +47,10 @@ void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
 // The compacted list is complete and on disk before anything is renamed; the backup replaces the
 // old one whole; then the list is replaced whole. A kill leaves the list as it was or compacted,
 // and a failure at any point leaves it as it was.
-void CompactSafely(const QString& path, int& listFile, const QString& backupName)
+void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QString& backupName)
 {
     const QString list = SafeSave::FollowLink(path);
-    listFile = RecordFile::FreeFile();
-    RecordFile::OpenRandom(listFile, list, RecordLength);
+    listFile.Open(list, RecordLength);
     SafeSave::Replacement compacted(list);
     CopyLiveRecords(listFile, compacted);
     compacted.Sync();
@@ -75,24 +71,55 @@ QString ErrorReportText(const QString& where, const RunError& error)
 
 } // namespace
 
+void ListSession::CloseFiles()
+{
+    WordListFile.Close();
+    DestListFile.Close();
+}
+
+ListSession& Lists() { return StateSlot()->Lists; }
+
+GameBoard& CurrentBoard() { return StateSlot()->Board; }
+
+std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state)
+{
+    std::swap(StateSlot(), state);
+    return state;
+}
+
+ListWatcher* SetListWatcher(ListWatcher* watcher) { return std::exchange(Watcher, watcher); }
+
 qint64 WholeRecords(qint64 length)
 {
     return length <= 0 ? 0 : (length * 2 + WordRecord::Size) / (2 * WordRecord::Size);
 }
 
-std::vector<ListItem> ReadLiveItems(int file, int count)
+std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
+                                    const std::function<void(const RunError&)>& report)
 {
     std::vector<ListItem> items;
     items.reserve(size_t(std::max(count, 0)));
-    const auto add = [&items](const QByteArray& bytes, int record) {
+    const auto add = [&items, text](const QByteArray& bytes, int record) {
         if (WordRecord::BytesDeleted(bytes))
             return;
-        // The item: the word trimmed, then filled to 11 characters. Made at its size: a string
-        // grown to it (as leftJustified does) holds half as much again, on every item of a list.
-        const QString word = WordRecord::BytesTrimmedWord(bytes);
-        QString text(std::max<qsizetype>(word.size(), WordRecord::WordWidth), QLatin1Char(' '));
-        std::copy(word.cbegin(), word.cend(), text.begin());
-        items.push_back({std::move(text), record});
+        QString word = WordRecord::BytesTrimmedWord(bytes);
+        if (text == ItemText::Trimmed) {
+            items.push_back({std::move(word), record});
+            return;
+        }
+        // The word filled to 11 characters. Made at its size: a string grown to it (as
+        // leftJustified does) holds half as much again, on every item of a list.
+        QString filled(std::max<qsizetype>(word.size(), WordRecord::WordWidth), QLatin1Char(' '));
+        std::copy(word.cbegin(), word.cend(), filled.begin());
+        items.push_back({std::move(filled), record});
+    };
+    const auto readOne = [&](int record) {
+        try {
+            add(RecordFile::GetRecord(file, record), record);
+        } catch (const RunError& error) {
+            if (report)
+                report(error);
+        }
     };
     // One pass over the file, a block of records a read (small enough to come from the heap, not
     // from a fresh mapping). Where a block cannot be read, or the file has become shorter, its
@@ -109,7 +136,7 @@ std::vector<ListItem> ReadLiveItems(int file, int count)
                 add(QByteArray::fromRawData(block.constData() + offset, length), i);
                 continue;
             }
-            TryStep([&] { add(RecordFile::GetRecord(file, i), i); });
+            readOne(i);
         }
     }
     return items;
@@ -117,68 +144,49 @@ std::vector<ListItem> ReadLiveItems(int file, int count)
 
 void OpenWordList()
 {
+    ListSession& lists = Lists();
     ResetBoard();
-    TryStep([] { RecordFile::Close(WordListFile); });
-    const bool opened = TryStep([] {
-        const int file = RecordFile::FreeFile();
-        WordListFile = file;
-        RecordFile::OpenRandom(file, WordListPath, RecordLength);
-    });
-
-    DatabaseEditor& editor = Form<DatabaseEditor>();
-    editor.DatabaseBox->Clear();
-    editor.WordBox->clear();
-    editor.DefinitionBox->clear();
+    const bool opened = TryStep([&lists] { lists.WordListFile.Open(lists.WordListPath, RecordLength); });
 
     // A list that could not be opened has no records to draw, whatever its size.
-    RecordCount = 0;
+    lists.RecordCount = 0;
     if (opened)
-        TryStep([] { RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(WordListPath))); });
+        TryStep([&lists] {
+            lists.RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(lists.WordListPath)));
+        });
 
-    editor.DatabaseBox->Items()->AddItems(ReadLiveItems(WordListFile, RecordCount));
-    if (editor.DatabaseBox->Items()->ListCount() > 0)
-        editor.DatabaseBox->Items()->SetListIndex(0);
-
-    Hangman& game = Form<Hangman>();
-    game.BeginGameMenu->setEnabled(true);
-    editor.Label4->setText(WordListPath);
-    game.DatabaseLabel->setText(WordListPath);
+    std::vector<ListItem> items = ReadLiveItems(lists.WordListFile, lists.RecordCount);
+    if (Watcher)
+        Watcher->ListOpened(lists.WordListPath, std::move(items));
 }
 
-void CloseWordList(const QString& path, int handle)
+void CloseWordList(const QString& path, RecordFile::Handle& handle)
 {
     if (!path.isEmpty())
-        RecordFile::Close(handle);
+        handle.Close();
 }
 
-void CompactList(const QString& path, int& listFile, const QString& backupName, const QString& where)
+void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
+                 const QString& where)
 {
     const auto report = Reporter(where);
-    TryStep([] { RecordFile::CloseAll(); }, report);
+    TryStep([&listFile] {
+        listFile.Close();
+        Lists().CloseFiles();
+    }, report);
     // One failure stops the compaction, so it is shown once and nothing is half done.
     TryStep([&] { CompactSafely(path, listFile, backupName); }, report);
-    TryStep([&] { RecordFile::Close(listFile); });
+    TryStep([&listFile] { listFile.Close(); });
 }
 
 void SaveDatabase()
 {
-    if (WordListPath.isEmpty())
+    ListSession& lists = Lists();
+    if (lists.WordListPath.isEmpty())
         return;
-    CompactList(WordListPath, WordListFile, QStringLiteral("DATABASE.BAK"),
+    CompactList(lists.WordListPath, lists.WordListFile, QStringLiteral("DATABASE.BAK"),
                 QStringLiteral("Hangman1 - SaveDatabase"));
     OpenWordList();
-}
-
-void KillFile(const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    try {
-        RecordFile::Delete(path);
-    } catch (const RunError& error) {
-        if (error.Number != ErrorNumber::FileNotFound)
-            ReportError(QStringLiteral("Hangman1 - KillFile"), error);
-    }
 }
 
 void ReportError(const QString& where, const RunError& error)
@@ -194,30 +202,6 @@ void WaitSinceMark(qint16 ms)
         TickIdle();
 }
 
-int FindInSortedList(const QString& text, SortedListBox* list)
-{
-    const QString wanted = TrimSpaces(text);
-    int low = 0;
-    int high = list->ListCount() - 1;
-    while (high >= low) {
-        const int sum = low + high;
-        // (low + high) / 2 to the nearest, an exact half to the even neighbour.
-        int mid = sum / 2;
-        if (sum % 2 != 0 && mid % 2 != 0)
-            ++mid;
-        const int order = CompareListText(wanted, list->List(mid));
-        if (order > 0) {
-            low = mid + 1;
-        } else if (order < 0) {
-            high = mid - 1;
-        } else {
-            list->SetListIndex(mid);
-            return mid;
-        }
-    }
-    return -1;
-}
-
 FileDialogRequest WordListDialog(const QString& title)
 {
     return {QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1, title, true};
@@ -225,13 +209,12 @@ FileDialogRequest WordListDialog(const QString& title)
 
 void ResetBoard()
 {
-    Hangman& game = Form<Hangman>();
-    game.HideGallows();
-    RevealedCount = 0;
-    game.SetLetterKeysEnabled(false);
-    game.ClearWordSlots();
-    RecentCount = 0;
-    MissCount = 0;
+    GameBoard& board = CurrentBoard();
+    board.RevealedCount = 0;
+    board.RecentCount = 0;
+    board.MissCount = 0;
+    if (Watcher)
+        Watcher->BoardReset();
 }
 
 } // namespace Hangman1

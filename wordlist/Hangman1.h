@@ -1,53 +1,93 @@
 #pragma once
 
-#include "platform/DialogService.h"
-#include "platform/ListItem.h"
-#include "platform/RunError.h"
+#include "core/DialogService.h"
+#include "core/ListCollation.h"
+#include "core/ListItem.h"
+#include "core/RecordFile.h"
+#include "core/RunError.h"
 
 #include <QChar>
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
-class SortedListBox;
-
-// State and routines shared by every window of the program: the open word lists, the board's
-// counters and the program's standard error report.
+// The routines shared by every window of the program: opening, closing and compacting word lists,
+// the board's reset and the program's standard error report. They work on the program's state
+// (the open lists and the board) and tell the windows what changed through a watcher; nothing
+// here knows a window.
 namespace Hangman1 {
-
-// The current word list and, during a transfer, the destination list.
-inline QString WordListPath;
-inline int WordListFile = 0;
-inline qint16 RecordCount = 0;
-inline QString DestListPath;
-inline int DestListFile = 0;
-
-// The board of the current game.
-inline std::array<QChar, 12> WordLetters{};
-inline qint16 WordLength = 0;
-inline qint16 RevealedCount = 0;
-inline qint16 MissCount = 0;
-inline qint16 RecentCount = 0;
-// Remaining guesses at which the hint button appears: 0 never, 10 always.
-inline qint16 HintThreshold = 1;
 
 constexpr int RecordLength = 133;
 
-// Makes WordListPath the current list: resets the board, counts the records, fills the editor,
-// enables Restart Game and shows the path. Failing steps are skipped without a message.
+// The open word lists: the current list and, during a transfer, the destination. Each list's file
+// belongs to its handle here; closing one never touches the other, even when a compaction has
+// closed both and their numbers have been given out again.
+class ListSession {
+public:
+    QString WordListPath;
+    RecordFile::Handle WordListFile;
+    qint16 RecordCount = 0;
+    QString DestListPath;
+    RecordFile::Handle DestListFile;
+
+    // Closes both lists' files; the paths stay.
+    void CloseFiles();
+};
+
+// The board of the current game.
+struct GameBoard {
+    std::array<QChar, 12> WordLetters{};
+    qint16 WordLength = 0;
+    qint16 RevealedCount = 0;
+    qint16 MissCount = 0;
+    qint16 RecentCount = 0;
+    // Remaining guesses at which the hint button appears: 0 never, 10 always.
+    qint16 HintThreshold = 1;
+};
+
+// One program's state. The program makes one; each test starts from a fresh one.
+struct ProgramState {
+    ListSession Lists;
+    GameBoard Board;
+};
+
+// The state in use (made on first use when none was installed).
+ListSession& Lists();
+GameBoard& CurrentBoard();
+// Puts `state` in use and returns the one it replaces (tests; the old one's files close with it).
+std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state);
+
+// What the windows are told when the lists or the board change. The program installs one that
+// passes it on to its windows; programs without windows install none.
+class ListWatcher {
+public:
+    virtual ~ListWatcher() = default;
+    // The board was put into its idle state.
+    virtual void BoardReset() = 0;
+    // `path` was opened as the current list: its live words in record order, each trimmed and
+    // filled to 11 characters, with its record number. The editor's selection handling may read
+    // the list through Lists().WordListFile.
+    virtual void ListOpened(const QString& path, std::vector<ListItem> items) = 0;
+};
+// Installs `watcher` (not owned; null for none) and returns the previous one.
+ListWatcher* SetListWatcher(ListWatcher* watcher);
+
+// Makes WordListPath the current list: resets the board, counts the records, has the windows show
+// the live words and the path. Failing steps are skipped without a message.
 void OpenWordList();
 // Closes `handle` when `path` is not empty.
-void CloseWordList(const QString& path, int handle);
+void CloseWordList(const QString& path, RecordFile::Handle& handle);
 // Removes the tombstones of the current list through "DATABASE.BAK" and reopens it.
 void SaveDatabase();
-// The compaction itself, for the current list and a transfer's destination alike: closes every
-// file, renames the list at `path` to `backupName` in the current directory and writes its live
-// records back into a new file of the list's name, reporting failures under `where`. The list is
-// left closed; `listFile` is the number it was written through.
-void CompactList(const QString& path, int& listFile, const QString& backupName, const QString& where);
-// Deletes a file quietly: an empty path does nothing, a missing file is no error.
-void KillFile(const QString& path);
+// The compaction itself, for the current list and a transfer's destination alike: closes the open
+// lists, makes `backupName` in the current directory the list as it was and writes the list's
+// live records back in their order, reporting a failure once under `where` and then leaving the
+// list as it was. The list is left closed; `listFile` is the handle it was read through.
+void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
+                 const QString& where);
 // The program's one error report.
 void ReportError(const QString& where, const RunError& error);
 
@@ -57,8 +97,30 @@ void MarkTime();
 void WaitSinceMark(qint16 ms);
 
 // Case-insensitive search by halving over a sorted list; selects the item found (running its
-// click handling) and returns its index, or -1.
-int FindInSortedList(const QString& text, SortedListBox* list);
+// click handling) and returns its index, or -1. `List` offers ListCount, List and SetListIndex.
+template <class List> int FindInSortedList(const QString& text, List* list)
+{
+    const QString wanted = TrimSpaces(text);
+    int low = 0;
+    int high = list->ListCount() - 1;
+    while (high >= low) {
+        const int sum = low + high;
+        // (low + high) / 2 to the nearest, an exact half to the even neighbour.
+        int mid = sum / 2;
+        if (sum % 2 != 0 && mid % 2 != 0)
+            ++mid;
+        const int order = CompareListText(wanted, list->List(mid));
+        if (order > 0) {
+            low = mid + 1;
+        } else if (order < 0) {
+            high = mid - 1;
+        } else {
+            list->SetListIndex(mid);
+            return mid;
+        }
+    }
+    return -1;
+}
 
 // The file dialog of every command that chooses a word list: the .DAT filter first, Cancel as
 // error 32755.
@@ -67,10 +129,13 @@ FileDialogRequest WordListDialog(const QString& title = {});
 // Puts the board into its idle state and empties the recent-word list.
 void ResetBoard();
 
-// The editor's items for records 1 to `count` of an open list: one per live record, the word
-// trimmed and filled to 11 characters, the record number as item data. Unreadable records are
-// skipped.
-std::vector<ListItem> ReadLiveItems(int file, int count);
+// How a list item shows its word: trimmed and filled to 11 characters (the editor), or trimmed.
+enum class ItemText { Filled, Trimmed };
+
+// The items for records 1 to `count` of an open list: one per live record, the record number as
+// item data. A record that cannot be read is skipped and handed to `report`, when given.
+std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text = ItemText::Filled,
+                                    const std::function<void(const RunError&)>& report = {});
 
 // Every record of a list file of this many bytes, uncapped (compaction keeps records past the
 // 32,767 that the game counts).

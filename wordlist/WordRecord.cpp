@@ -1,6 +1,6 @@
 #include "wordlist/WordRecord.h"
 
-#include "platform/ListCollation.h"
+#include "core/ListCollation.h"
 
 #include <QList>
 #include <QStringView>
@@ -122,7 +122,7 @@ int RecordCountForLength(qint64 length)
         return 0;
     // 133 is odd, so the quotient is never exactly a half: round half up is round to nearest.
     const qint64 count = (length * 2 + WordRecord::Size) / (2 * WordRecord::Size);
-    return int(std::min<qint64>(count, 32767));
+    return int(std::min<qint64>(count, WordRecord::MaxRecords));
 }
 
 int AppendPositionForLength(qint64 length)

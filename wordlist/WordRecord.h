@@ -10,6 +10,8 @@ struct WordRecord {
     static constexpr int DefinitionWidth = 120;
     static constexpr int Size = 133;
     static constexpr qint16 DeletedFlag = -1;
+    // Record numbers are 16-bit: the game counts and reads no record past this one.
+    static constexpr int MaxRecords = 32767;
 
     // Fixed-width texts: always exactly WordWidth and DefinitionWidth characters.
     QString Word = QString(WordWidth, QLatin1Char(' '));

@@ -5,7 +5,7 @@
 //   compact_driver kills TRIALS [N]      TRIALS kills of a compaction of N records, half tombstones
 //   compact_driver pairs TRIALS [N]      TRIALS runs of two programs compacting two lists at once
 
-#include "platform/TextDialogs.h"
+#include "core/TextDialogs.h"
 #include "wordlist/Hangman1.h"
 
 #include <QByteArray>
@@ -94,7 +94,7 @@ int Compact(const QString& list)
         [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     TextDialogs* seen = errors.get();
     InstallDialogService(std::move(errors));
-    int file = 0;
+    RecordFile::Handle file;
     Hangman1::CompactList(list, file, QStringLiteral("DATABASE.BAK"), QStringLiteral("compact_driver"));
     return seen->Reports == 0 ? 0 : 1;
 }

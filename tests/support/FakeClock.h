@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Tick.h"
+#include "core/Tick.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "support/FakeDialogs.h"
 
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 void FakeDialogs::ExpectMessageBox(std::function<void(const QString&)> check)
 {

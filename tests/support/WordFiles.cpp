@@ -1,6 +1,7 @@
 #include "support/WordFiles.h"
 
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
+#include "app/ProgramStart.h"
 #include "wordlist/Hangman1.h"
 
 #include <QFile>
@@ -39,15 +40,14 @@ QByteArray ReadFileBytes(const QString& path)
     return file.readAll();
 }
 
-void ResetSharedState()
+void UseFreshProgramState()
 {
-    using namespace Hangman1;
-    RecordFile::CloseAll();
-    WordListPath.clear();
-    WordListFile = 0;
-    RecordCount = 0;
-    DestListPath.clear();
-    DestListFile = 0;
-    WordLength = RevealedCount = MissCount = RecentCount = 0;
-    HintThreshold = 1;
+    // The old state's lists close their own files as it goes.
+    Hangman1::InstallState(std::make_unique<Hangman1::ProgramState>());
+    ConnectProgramWindows();
 }
+
+namespace {
+// Every test program starts with its windows connected as the program connects them.
+const bool WindowsConnected = (ConnectProgramWindows(), true);
+} // namespace

@@ -19,5 +19,6 @@ QByteArray ListBytes(std::initializer_list<RecordSpec> records);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadFileBytes(const QString& path);
 
-// Resets the shared state of the word lists and the game and closes every file.
-void ResetSharedState();
+// Starts from a fresh program state (no open list, an idle board), with the windows connected to
+// the list routines as the program connects them.
+void UseFreshProgramState();

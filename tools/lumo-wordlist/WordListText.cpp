@@ -1,6 +1,6 @@
 #include "WordListText.h"
 
-#include "platform/ListCollation.h"
+#include "core/ListCollation.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
@@ -12,7 +12,7 @@
 namespace WordListText {
 namespace {
 
-constexpr int MaxRecords = 32767;
+constexpr int MaxRecords = WordRecord::MaxRecords;
 
 struct Line {
     QString Text;

@@ -2,11 +2,11 @@
 
 #include "WordListText.h"
 
-#include "platform/DialogService.h"
-#include "platform/ListCollation.h"
-#include "platform/RecordFile.h"
-#include "platform/RunError.h"
-#include "platform/TextDialogs.h"
+#include "core/DialogService.h"
+#include "core/ListCollation.h"
+#include "core/RecordFile.h"
+#include "core/RunError.h"
+#include "core/TextDialogs.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
@@ -22,7 +22,7 @@
 namespace WordListTool {
 namespace {
 
-constexpr int MaxRecords = 32767;
+constexpr int MaxRecords = WordRecord::MaxRecords;
 const QString BackupName = QStringLiteral("DATABASE.BAK");
 
 struct Command {
@@ -221,24 +221,13 @@ public:
         if (prepared.Records.empty())
             return status;
 
-        const int file = RecordFile::FreeFile();
-        RecordFile::OpenRandom(file, path, WordRecord::Size);
-        try {
-            const int first = AppendPositionForLength(RecordFile::LengthOf(file));
-            for (size_t k = 0; k < prepared.Records.size(); ++k) {
-                if (k == 0)
-                    RecordFile::PutRecord(file, first, prepared.Records[k]);
-                else
-                    RecordFile::PutNext(file, prepared.Records[k]);
-            }
-        } catch (...) {
-            try {
-                RecordFile::Close(file);
-            } catch (const RunError&) {
-            }
-            throw;
-        }
-        RecordFile::Close(file);
+        RecordFile::Handle file;
+        file.Open(path, WordRecord::Size);
+        QByteArray block;
+        block.reserve(qsizetype(prepared.Records.size()) * WordRecord::Size);
+        for (const QByteArray& record : prepared.Records)
+            block += record;
+        RecordFile::PutRecords(file, AppendPositionForLength(RecordFile::LengthOf(file)), block);
         return status;
     }
 
@@ -286,15 +275,10 @@ public:
         auto dialogs = std::make_unique<TextDialogs>([this](const QString& line) { Say(line); });
         TextDialogs* reports = dialogs.get();
         std::unique_ptr<DialogService> previous = InstallDialogService(std::move(dialogs));
-        int listFile = 0;
+        RecordFile::Handle listFile;
         Hangman1::CompactList(path, listFile, BackupName, QStringLiteral("lumo-wordlist - compact"));
         const int reported = reports->Reports;
         InstallDialogService(std::move(previous));
-        try {
-            RecordFile::CloseAll();
-        } catch (const RunError& error) {
-            return FileTrouble(path, error);
-        }
         return reported == 0 ? ExitCode::Success : ExitCode::Trouble;
     }
 

@@ -1,6 +1,6 @@
-#include "platform/SafeSave.h"
+#include "core/SafeSave.h"
 
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,8 @@
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 
-#include "platform/RealDialogs.h"
+#include "core/TextDialogs.h"
+
+#include <cstdio>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,7 +10,10 @@
 namespace {
 std::unique_ptr<DialogService>& Slot()
 {
-    static std::unique_ptr<DialogService> service = std::make_unique<RealDialogs>();
+    // Until a program installs its own (the game its windows' boxes), boxes are written to the
+    // standard error stream rather than lost.
+    static std::unique_ptr<DialogService> service = std::make_unique<TextDialogs>(
+        [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     return service;
 }
 } // namespace

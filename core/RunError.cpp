@@ -1,4 +1,4 @@
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,10 @@
-#include "platform/RecordFile.h"
+#include "core/RecordFile.h"
 
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 #include <QFile>
 
 #include <array>
-#include <optional>
 #include <utility>
 #include <cerrno>
 #include <cstdio>
@@ -23,19 +22,17 @@ struct OpenFile {
     QString Path;
     dev_t Device = 0;
     ino_t Inode = 0;
-    qint64 NextRecord = 1;
+    // Which opening of the number this is, so that a handle can tell its file from a later one.
+    quint64 Serial = 0;
     // Read-ahead: reading a list record by record is the hot path of opening and compaction.
     QByteArray Cache;
     qint64 CacheOffset = 0;
-    // Sequential writes are gathered and written before anything else looks at the file.
-    QByteArray Pending;
-    qint64 PendingOffset = 0;
 };
 
 std::array<OpenFile, MaxFiles + 1> Files;
+quint64 LastSerial = 0;
 
 constexpr qint64 ReadAheadBytes = 64 * 1024;
-constexpr qint64 PendingBytes = 256 * 1024;
 
 [[noreturn]] void Fail(int number) { throw RunError::FromNumber(number); }
 
@@ -109,46 +106,6 @@ void WriteAt(OpenFile& file, qint64 offset, const QByteArray& bytes)
     }
 }
 
-void Flush(OpenFile& file)
-{
-    if (file.Pending.isEmpty())
-        return;
-    const QByteArray bytes = std::exchange(file.Pending, QByteArray());
-    WriteAt(file, file.PendingOffset, bytes);
-}
-
-// Numbers holding gathered writes; few at a time, so the checks on every read stay cheap.
-std::vector<int>& Gathering()
-{
-    static std::vector<int> numbers;
-    return numbers;
-}
-
-void FlushNumber(int number)
-{
-    std::erase(Gathering(), number);
-    Flush(Files[number]);
-}
-
-// Before a number reads or writes its file, what any number has gathered for it goes to disk.
-void FlushSameFile(const OpenFile& file)
-{
-    std::vector<int>& numbers = Gathering();
-    for (size_t i = 0; i < numbers.size();) {
-        const OpenFile& other = Files[numbers[i]];
-        if (other.Device == file.Device && other.Inode == file.Inode)
-            FlushNumber(numbers[i]);
-        else
-            ++i;
-    }
-}
-
-void FlushAll()
-{
-    while (!Gathering().empty())
-        FlushNumber(Gathering().front());
-}
-
 QByteArray Fitted(const OpenFile& file, const QByteArray& bytes)
 {
     QByteArray record = bytes.left(file.RecordLength);
@@ -177,7 +134,6 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
         Fail(ErrorNumber::BadFileNameOrNumber);
     if (recordLength < 1)
         Fail(59); // bad record length
-    FlushAll();
     const QByteArray native = NativePath(path);
     bool readOnly = false;
     // Non-blocking, so that a FIFO given as a list cannot hang the program; it is refused below.
@@ -205,6 +161,7 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
     file.Path = path;
     file.Device = info.st_dev;
     file.Inode = info.st_ino;
+    file.Serial = ++LastSerial;
 }
 
 bool IsOpen(int fileNumber)
@@ -217,48 +174,28 @@ void Close(int fileNumber)
     if (!IsOpen(fileNumber))
         return; // closing a number that is not open is harmless, as with the classic Close
     OpenFile& file = Files[fileNumber];
-    try {
-        FlushNumber(fileNumber);
-    } catch (const RunError&) {
-        ::close(file.Fd);
-        file = OpenFile{};
-        throw;
-    }
     ::close(file.Fd);
     file = OpenFile{};
 }
 
 void CloseAll()
 {
-    // Every number is closed even when one of them fails; the first failure is reported.
-    std::optional<RunError> failure;
-    for (int number = 1; number <= MaxFiles; ++number) {
-        try {
-            Close(number);
-        } catch (const RunError& error) {
-            if (!failure)
-                failure = error;
-        }
-    }
-    if (failure)
-        throw *failure;
+    for (int number = 1; number <= MaxFiles; ++number)
+        Close(number);
 }
 
 QByteArray GetRecord(int fileNumber, int recordNumber)
 {
     OpenFile& file = Opened(fileNumber);
-    FlushSameFile(file);
     const QByteArray bytes = ReadAt(file, RecordOffset(file, recordNumber), file.RecordLength);
     if (bytes.isEmpty())
         Fail(ErrorNumber::InputPastEnd);
-    file.NextRecord = recordNumber + 1;
     return bytes;
 }
 
 QByteArray GetRecords(int fileNumber, int firstRecord, int count)
 {
     OpenFile& file = Opened(fileNumber);
-    FlushSameFile(file);
     const qint64 offset = RecordOffset(file, firstRecord);
     QByteArray bytes(qint64(std::max(count, 0)) * file.RecordLength, Qt::Uninitialized);
     qint64 done = 0;
@@ -274,8 +211,6 @@ QByteArray GetRecords(int fileNumber, int firstRecord, int count)
         done += got;
     }
     bytes.truncate(done);
-    if (done > 0)
-        file.NextRecord = firstRecord + (done + file.RecordLength - 1) / file.RecordLength;
     return bytes;
 }
 
@@ -284,33 +219,22 @@ void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes)
     OpenFile& file = Opened(fileNumber);
     if (file.ReadOnly)
         Fail(ErrorNumber::PathFileAccess);
-    FlushSameFile(file);
     WriteAt(file, RecordOffset(file, recordNumber), Fitted(file, bytes));
-    file.NextRecord = recordNumber + 1;
 }
 
-void PutNext(int fileNumber, const QByteArray& bytes)
+void PutRecords(int fileNumber, int firstRecord, const QByteArray& bytes)
 {
     OpenFile& file = Opened(fileNumber);
     if (file.ReadOnly)
         Fail(ErrorNumber::PathFileAccess);
-    const qint64 offset = (file.NextRecord - 1) * file.RecordLength;
-    if (!file.Pending.isEmpty() && offset != file.PendingOffset + file.Pending.size())
-        FlushNumber(fileNumber);
-    if (file.Pending.isEmpty()) {
-        file.PendingOffset = offset;
-        Gathering().push_back(fileNumber);
-    }
-    file.Pending += Fitted(file, bytes);
-    ++file.NextRecord;
-    if (file.Pending.size() >= PendingBytes)
-        FlushNumber(fileNumber);
+    if (bytes.size() % file.RecordLength != 0)
+        Fail(59); // bad record length
+    WriteAt(file, RecordOffset(file, firstRecord), bytes);
 }
 
 qint64 LengthOf(int fileNumber)
 {
     OpenFile& file = Opened(fileNumber);
-    FlushSameFile(file);
     struct stat info {};
     if (::fstat(file.Fd, &info) != 0)
         throw RunError::FromErrno(errno);
@@ -321,7 +245,6 @@ qint64 FileLength(const QString& path)
 {
     if (path.isEmpty())
         Fail(ErrorNumber::BadFileNameOrNumber);
-    FlushAll();
     struct stat info {};
     if (::stat(NativePath(path).constData(), &info) != 0)
         throw RunError::FromErrno(errno, path);
@@ -330,37 +253,52 @@ qint64 FileLength(const QString& path)
     return info.st_size;
 }
 
-void Rename(const QString& from, const QString& to)
-{
-    FlushAll();
-    // The classic rename never replaces an existing file.
-    struct stat info {};
-    if (::stat(NativePath(to).constData(), &info) == 0)
-        Fail(ErrorNumber::FileAlreadyExists);
-    if (::rename(NativePath(from).constData(), NativePath(to).constData()) != 0)
-        throw RunError::FromErrno(errno, from);
-}
-
-void Delete(const QString& path)
-{
-    FlushAll();
-    struct stat info {};
-    const QByteArray native = NativePath(path);
-    if (::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-        Fail(ErrorNumber::PathFileAccess);
-    if (::unlink(native.constData()) != 0)
-        throw RunError::FromErrno(errno, path);
-}
-
 void TestOpenForReading(const QString& path)
 {
     if (path.isEmpty())
         Fail(ErrorNumber::BadFileNameOrNumber);
-    FlushAll();
     const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw RunError::FromErrno(errno, path);
     ::close(fd);
+}
+
+Handle::Handle(Handle&& other) noexcept
+    : FileNumber(std::exchange(other.FileNumber, 0)), Serial(std::exchange(other.Serial, 0))
+{
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        FileNumber = std::exchange(other.FileNumber, 0);
+        Serial = std::exchange(other.Serial, 0);
+    }
+    return *this;
+}
+
+void Handle::Open(const QString& path, int recordLength)
+{
+    Close();
+    const int number = FreeFile();
+    OpenRandom(number, path, recordLength);
+    FileNumber = number;
+    Serial = Files[number].Serial;
+}
+
+void Handle::Close() noexcept
+{
+    const int number = Number();
+    FileNumber = 0;
+    Serial = 0;
+    if (number != 0)
+        RecordFile::Close(number);
+}
+
+int Handle::Number() const
+{
+    return IsOpen(FileNumber) && Files[FileNumber].Serial == Serial ? FileNumber : 0;
 }
 
 } // namespace RecordFile

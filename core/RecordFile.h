@@ -17,6 +17,7 @@ int FreeFile();
 void OpenRandom(int fileNumber, const QString& path, int recordLength);
 
 bool IsOpen(int fileNumber);
+// Closing never fails; a number that is not open is left alone.
 void Close(int fileNumber);
 void CloseAll();
 
@@ -27,17 +28,40 @@ QByteArray GetRecord(int fileNumber, int recordNumber);
 // a trailing partial record included.
 QByteArray GetRecords(int fileNumber, int firstRecord, int count);
 void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes);
-// Writes at the record after the last one read or written on this number (record 1 at first).
-// Consecutive sequential writes are gathered and reach the disk together, before any other call
-// reads, measures, renames or closes that file; a failure to write them is thrown by that call.
-void PutNext(int fileNumber, const QByteArray& bytes);
+// Writes whole records from `firstRecord` on in one go; `bytes` holds a whole number of records.
+void PutRecords(int fileNumber, int firstRecord, const QByteArray& bytes);
 
 qint64 LengthOf(int fileNumber);
 qint64 FileLength(const QString& path);
 
-void Rename(const QString& from, const QString& to);
-void Delete(const QString& path);
 // Opens the file for reading and closes it again: throws 53 when it does not exist.
 void TestOpenForReading(const QString& path);
+
+// A record file owned by one holder: it opens on a free number and closes only the file it
+// opened. Once that file is closed by anyone (a compaction closing every file, the program's
+// end), the handle holds nothing, even after the number is given to another file, so a holder
+// can never read, write or close a file that another holder opened on the same number.
+class Handle {
+public:
+    Handle() = default;
+    ~Handle() { Close(); }
+    Handle(Handle&& other) noexcept;
+    Handle& operator=(Handle&& other) noexcept;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    // Closes the file held, then opens `path` on a free number; a failure leaves nothing held.
+    void Open(const QString& path, int recordLength);
+    // Closes the file held, if it is still the one this handle opened.
+    void Close() noexcept;
+    // The number the file is open on, or 0 (which every call refuses with 52) when nothing is.
+    int Number() const;
+    // Passed where a file number is expected.
+    operator int() const { return Number(); }
+
+private:
+    int FileNumber = 0;
+    quint64 Serial = 0;
+};
 
 } // namespace RecordFile

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 #include <optional>
 

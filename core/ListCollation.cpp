@@ -1,4 +1,4 @@
-#include "platform/ListCollation.h"
+#include "core/ListCollation.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "platform/TextDialogs.h"
+#include "core/TextDialogs.h"
 
-#include "platform/RunError.h"
+#include "core/RunError.h"
 
 #include <QStringList>
 

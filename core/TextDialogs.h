@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DialogService.h"
+#include "core/DialogService.h"
 
 #include <functional>
 

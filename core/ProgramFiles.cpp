@@ -1,4 +1,4 @@
-#include "app/ProgramFiles.h"
+#include "core/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

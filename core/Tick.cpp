@@ -1,4 +1,4 @@
-#include "platform/Tick.h"
+#include "core/Tick.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
