@@ -94,6 +94,8 @@ void AddToDatabase::Command1_Click()
 
 void AddToDatabase::Command2_Click() { HideForm(); }
 
+void AddToDatabase::SetWord(const QString& word) { WordBox->setText(word); }
+
 void AddToDatabase::keyPressEvent(QKeyEvent* event)
 {
     // Escape presses the cancel button, wherever the focus is.

@@ -17,6 +17,9 @@ class AddToDatabase : public ProgramWindow {
     Q_OBJECT
 
 public:
+    // The word the dialog is shown with: the text typed into the transfer window's search field.
+    void SetWord(const QString& word);
+
     AddToDatabase();
 
     QLabel* Label2 = nullptr;

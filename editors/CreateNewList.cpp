@@ -119,10 +119,7 @@ void CreateNewList::CreateByEntering()
     TestExistence(Lists().WordListPath);
 
     DatabaseEditor& editor = Form<DatabaseEditor>();
-    editor.DatabaseBox->Clear();
-    editor.WordBox->clear();
-    editor.DefinitionBox->clear();
-    editor.Label4->setText(Lists().WordListPath);
+    editor.ShowOpenedList(Lists().WordListPath, {});
     if (!NewFile) {
         Dialogs().MessageBox(Lists().WordListPath + QStringLiteral(" already exists. Opening existing file."));
         OpenWordList();
@@ -149,7 +146,7 @@ void CreateNewList::CreateByTransferring()
     if (!NewFile)
         Dialogs().MessageBox(Lists().DestListPath + QStringLiteral(" already exists. Opening existing file."));
     OpenRecords(Lists().DestListFile, Lists().DestListPath);
-    Form<DatabaseEditor>().DatabaseBox->Clear();
+    Form<DatabaseEditor>().EmptyList();
 
     // A transfer window already open modeless is left to work on the new destination, which
     // its next activation loads.

@@ -223,7 +223,7 @@ void CustomWordListEditor::AddButton_Click()
     if (source->ListIndex() < 0) {
         // A word typed into the search field: the add-word dialog enters it.
         AddToDatabase& dialog = Form<AddToDatabase>();
-        dialog.WordBox->setText(DatabaseListBox->Text());
+        dialog.SetWord(DatabaseListBox->Text());
         dialog.ShowModal();
         return;
     }

@@ -344,6 +344,8 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
     Label4->setText(path);
 }
 
+void DatabaseEditor::EmptyList() { DatabaseBox->Clear(); }
+
 void DatabaseEditor::FormActivate()
 {
     if (!Lists().WordListPath.isEmpty()) {

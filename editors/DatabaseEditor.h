@@ -53,6 +53,9 @@ public:
     // selected (its record is shown) and the path is shown.
     void ShowOpenedList(const QString& path, std::vector<ListItem> items);
 
+    // Empties the list of words (a new list is on its way).
+    void EmptyList();
+
     void ClearWordBoxes();
     void DisableButtons();
     void EnableButtons();

@@ -23,11 +23,7 @@ template <class ResultDialog> void RunResultSequence(Hangman& game)
 {
     MarkTime();
     ResultDialog& dialog = Form<ResultDialog>();
-    dialog.WordLabel->setText(game.CurrentWord);
-    const bool defined = !game.CurrentDefinition.isEmpty();
-    dialog.DefLabel->setVisible(defined);
-    dialog.DefinitionLabel->setText(defined ? game.CurrentDefinition : QString());
-    dialog.FitTexts();
+    dialog.ShowResult(game.CurrentWord, game.CurrentDefinition);
     WaitSinceMark(2000);
     // The next game is started by the game window's activation once the dialog hands it back.
     dialog.ShowModal();

@@ -60,6 +60,15 @@ ResultDialog::ResultDialog(const Form& form)
     DefinitionLabel->setWordWrap(true);
 }
 
+void ResultDialog::ShowResult(const QString& word, const QString& definition)
+{
+    WordLabel->setText(word);
+    const bool defined = !definition.isEmpty();
+    DefLabel->setVisible(defined);
+    DefinitionLabel->setText(defined ? definition : QString());
+    FitTexts();
+}
+
 void ResultDialog::FitTexts()
 {
     FitText(WordLabel, TextFont());

@@ -24,6 +24,8 @@ public:
     QLabel* WordLabel = nullptr;
     QLabel* DefinitionLabel = nullptr;
 
+    // Fills the dialog for a game's end: the word and, when there is one, its definition.
+    void ShowResult(const QString& word, const QString& definition);
     // Makes the word's and the definition's font smaller where their texts would not fit.
     void FitTexts();
 

@@ -5,6 +5,7 @@
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -45,12 +46,9 @@ enum class Mode { Browse, Pending };
 } // namespace
 
 // The word list editor driven as a user drives it, checked on the bytes of the list file.
-class EditorTest : public QObject {
+class EditorTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
-    QString OldCurrent;
 
     QString ListPath(const QString& name = QStringLiteral("LIST.DAT")) const
     {
@@ -128,21 +126,12 @@ class EditorTest : public QObject {
 private slots:
     void init()
     {
-        Work = std::make_unique<QTemporaryDir>();
-        OldCurrent = QDir::currentPath();
-        QDir::setCurrent(Work->path()); // the backup goes here, not beside the list
-        QDir(Work->path()).mkdir(QStringLiteral("lists"));
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest(Folder::Current);
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        Fake.reset();
-        FormRegistry::DestroyAll();
-        UseFreshProgramState();
-        QDir::setCurrent(OldCurrent);
-        Work.reset();
+        EndTest();
     }
 
     void layoutIsAsGiven()

@@ -5,6 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "core/Random.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -30,11 +31,9 @@ float DrawOf(int n, int count) { return (float(n) - 0.5f) / float(count); }
 } // namespace
 
 // Setting a game up: the board, the draw without recent repeats, the three reset rules.
-class GameSetupTest : public QObject {
+class GameSetupTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
 
     Hangman& Game() { return Form<Hangman>(); }
 
@@ -58,19 +57,14 @@ class GameSetupTest : public QObject {
 private slots:
     void init()
     {
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
         Game().PickAttempts = 0;
     }
 
     void cleanup()
     {
         SetRndOverride({});
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        Fake.reset();
-        FormRegistry::DestroyAll();
-        UseFreshProgramState();
-        Work.reset();
+        EndTest();
     }
 
     void wordIsLaidOutWithNonLettersShown_data()

@@ -6,6 +6,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 
 #include <QApplication>
@@ -48,10 +49,9 @@ QImage Tiled(QSize size, const QPixmap& tile)
 
 // The game window's layout, its tiled background and the gallows drawing; the result dialogs'
 // layouts.
-class GameWindowTest : public QObject {
+class GameWindowTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-    std::unique_ptr<ScopedFakeDialogs> Fake;
 
     Hangman& Game() { return Form<Hangman>(); }
 
@@ -62,16 +62,13 @@ class GameWindowTest : public QObject {
     }
 
 private slots:
-    void init() { Fake = std::make_unique<ScopedFakeDialogs>(); }
+    void init() { StartTest(); }
 
     void cleanup()
     {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
-        FormRegistry::DestroyAll();
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        Fake.reset();
-        UseFreshProgramState();
+        EndTest();
     }
 
     void controlsStandWhereTheFormsPlaceThem_data()

@@ -8,6 +8,7 @@
 #include "platform/RealDialogs.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -132,11 +133,9 @@ private:
 
 // Guessing letters on the game window, the gallows, the hint button's moment and the result
 // dialogs that end a game.
-class GuessingTest : public QObject {
+class GuessingTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
     std::unique_ptr<ScopedFakeClock> Clock;
     FakeClock* Ticks = nullptr;
     std::deque<int> Draws;
@@ -190,8 +189,7 @@ class GuessingTest : public QObject {
 private slots:
     void init()
     {
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
         Clock = std::make_unique<ScopedFakeClock>();
         Ticks = (*Clock).operator->();
     }
@@ -201,12 +199,8 @@ private slots:
         SetRndOverride({});
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
-        FormRegistry::DestroyAll();
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        Fake.reset();
+        EndTest();
         Clock.reset();
-        UseFreshProgramState();
-        Work.reset();
     }
 
     void letterRevealsEveryPositionItHolds()

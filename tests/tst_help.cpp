@@ -5,6 +5,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/RealDialogs.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/ShellSupport.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -79,12 +80,10 @@ std::set<QString> Reachable(const HelpFile& help)
 } // namespace
 
 // The help file format, the help viewer and the game window's help commands.
-class HelpTest : public QObject {
+class HelpTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
     ShellSupport::TestSettingsStore Store;
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
     QString StartFolder;
 
 private slots:
@@ -99,20 +98,15 @@ private slots:
     void init()
     {
         Store.Clear();
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
+        EndTest();
         HelpViewer::DestroyShared();
-        FormRegistry::DestroyAll();
-        Fake.reset();
-        UseFreshProgramState();
         QDir::setCurrent(StartFolder);
         QFile::remove(ApplicationHelpFile());
-        Work.reset();
     }
 
     void theFormatIsReadAsDocumented()

@@ -2,6 +2,7 @@
 #include "game/LetterKey.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/ShellSupport.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -25,12 +26,10 @@ const QString Prompt = QStringLiteral(
 } // namespace
 
 // The hint: its masking, the hint button, Enable Hints and When Shown.
-class HintsTest : public QObject {
+class HintsTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
     ShellSupport::TestSettingsStore Store;
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
 
     // A loaded game window on a two-word list, its first game started.
     Hangman& Game()
@@ -60,17 +59,12 @@ private slots:
     void init()
     {
         Store.Clear();
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        FormRegistry::DestroyAll();
-        Fake.reset();
-        UseFreshProgramState();
-        Work.reset();
+        EndTest();
     }
 
     void everyOccurrenceIsBlanked_data()

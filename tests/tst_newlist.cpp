@@ -8,6 +8,7 @@
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
 #include "support/WordFiles.h"
@@ -60,13 +61,10 @@ QStringList ItemTexts(SimpleCombo* box)
 } // namespace
 
 // The new-list dialog: both ways of starting a list, the name it asks for and what it leaves open.
-class NewListTest : public QObject {
+class NewListTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
     ShellSupport::TestSettingsStore Store;
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
-    QString OldCurrent;
 
     QString Path(const QString& name) const { return Work->filePath(name); }
 
@@ -111,20 +109,12 @@ private slots:
 
     void init()
     {
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
-        OldCurrent = QDir::currentPath();
-        QDir::setCurrent(Work->path()); // the backups go here
+        StartTest(Folder::Current);
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        FormRegistry::DestroyAll();
-        Fake.reset();
-        UseFreshProgramState();
-        QDir::setCurrent(OldCurrent);
-        Work.reset();
+        EndTest();
     }
 
     void aNewNameIsCreatedEmptyAndEditedModally()

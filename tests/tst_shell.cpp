@@ -8,6 +8,7 @@
 #include "platform/FormRegistry.h"
 #include "core/RecordFile.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
 #include "support/WordFiles.h"
@@ -83,12 +84,10 @@ QAction* MenuItem(Hangman& game, const QString& name)
 } // namespace
 
 // The game window's life cycle, its menu commands and the four settings it keeps.
-class ShellTest : public QObject {
+class ShellTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
     ShellSupport::TestSettingsStore Store;
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
     int Activations = 0;
 
     QString ListPath() { return Work->filePath(QStringLiteral("ANIMALS.DAT")); }
@@ -113,18 +112,13 @@ private slots:
     void init()
     {
         Store.Clear();
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
         Activations = 0;
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        FormRegistry::DestroyAll();
-        Fake.reset();
-        UseFreshProgramState();
-        Work.reset();
+        EndTest();
     }
 
     void menuBarIsLaidOutAsDesigned()

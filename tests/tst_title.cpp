@@ -4,6 +4,7 @@
 #include "platform/FormRegistry.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/ShellSupport.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -59,12 +60,10 @@ QString ExpectedColumns(int width, int surfaceWidth, int stripeWidth, int stripe
 
 // The title screen: the stripe reveal on the millisecond tick, the ticks that follow, and the
 // hand-over to the game window.
-class TitleTest : public QObject {
+class TitleTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
     ShellSupport::TestSettingsStore Store;
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
     std::unique_ptr<ScopedFakeClock> Clock;
 
 private slots:
@@ -76,19 +75,14 @@ private slots:
     void init()
     {
         Store.Clear();
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
         Clock = std::make_unique<ScopedFakeClock>();
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        FormRegistry::DestroyAll();
+        EndTest();
         Clock.reset();
-        Fake.reset();
-        UseFreshProgramState();
-        Work.reset();
     }
 
     void beforeTheFirstTickOnlyTheBannerShows()

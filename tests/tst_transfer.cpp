@@ -8,6 +8,7 @@
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/FaultyFiles.h"
 #include "support/ModalDriver.h"
 #include "support/WordFiles.h"
@@ -109,12 +110,9 @@ void DropReadAhead(const QString& path)
 } // namespace
 
 // The word transfer window and its add-word dialog.
-class TransferTest : public QObject {
+class TransferTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
-    QString OldCurrent;
     int Activations = 0;
 
     QString ListPath(const QString& name) const { return Work->path() + QStringLiteral("/lists/") + name; }
@@ -169,24 +167,14 @@ class TransferTest : public QObject {
 private slots:
     void init()
     {
-        Work = std::make_unique<QTemporaryDir>();
-        OldCurrent = QDir::currentPath();
-        QDir::setCurrent(Work->path());
-        QDir(Work->path()).mkdir(QStringLiteral("lists"));
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest(Folder::Current);
         Activations = 0;
         connect(&Transfer(), &ProgramWindow::Activated, this, [this] { ++Activations; });
     }
 
     void cleanup()
     {
-        FaultyFiles::Disarm();
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        Fake.reset();
-        FormRegistry::DestroyAll();
-        UseFreshProgramState();
-        QDir::setCurrent(OldCurrent);
-        Work.reset();
+        EndTest();
     }
 
     void windowIsLaidOutAndShownByTransferWords()

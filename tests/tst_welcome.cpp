@@ -4,6 +4,7 @@
 #include "editors/CreateNewList.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
 #include "support/WordFiles.h"
@@ -23,12 +24,10 @@ using namespace Hangman1;
 using namespace ShellSupport;
 
 // The first-run Welcome dialog and the About box.
-class WelcomeTest : public QObject {
+class WelcomeTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
     ShellSupport::TestSettingsStore Store;
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
 
     // Shows the dialog modal as the first activation does, running `choose` on it once it is up.
     void ShowWelcome(std::function<void(Welcome&)> choose)
@@ -46,18 +45,13 @@ private slots:
 
     void init()
     {
-        Work = std::make_unique<QTemporaryDir>();
-        Fake = std::make_unique<ScopedFakeDialogs>();
+        StartTest();
     }
 
     void cleanup()
     {
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        FormRegistry::DestroyAll();
-        Fake.reset();
-        UseFreshProgramState();
+        EndTest();
         QFile::remove(SampleListPath());
-        Work.reset();
     }
 
     void welcomeOffersThreeChoices()

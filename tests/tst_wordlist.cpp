@@ -4,6 +4,7 @@
 #include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "support/FakeDialogs.h"
+#include "support/WindowTestFixture.h"
 #include "support/FaultyFiles.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -44,13 +45,10 @@ QStringList Items()
 } // namespace
 
 // Opening, compacting and closing word lists, and the shared error report.
-class WordListTest : public QObject {
+class WordListTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> Work;
-    std::unique_ptr<ScopedFakeDialogs> Fake;
     QString ListDir;
-    QString OldCurrent;
 
     QString ListPath(const QString& name = QStringLiteral("LIST.DAT")) const
     {
@@ -70,24 +68,13 @@ class WordListTest : public QObject {
 private slots:
     void init()
     {
-        // The backup goes to the current directory, deliberately not the list's folder.
-        Work = std::make_unique<QTemporaryDir>();
-        OldCurrent = QDir::currentPath();
-        QDir::setCurrent(Work->path());
-        QDir(Work->path()).mkdir(QStringLiteral("lists"));
+        StartTest(Folder::Current);
         ListDir = Work->path() + QStringLiteral("/lists");
-        Fake = std::make_unique<ScopedFakeDialogs>();
     }
 
     void cleanup()
     {
-        FaultyFiles::Disarm();
-        VERIFY_DIALOG_SCRIPT(**Fake);
-        Fake.reset();
-        FormRegistry::DestroyAll();
-        UseFreshProgramState();
-        QDir::setCurrent(OldCurrent);
-        Work.reset();
+        EndTest();
     }
 
     void openFillsTheEditorWithLiveWords()
