@@ -89,23 +89,24 @@ void Hangman::LoadNextGameWord()
 
 bool Hangman::IsRecentWord(const QString& word)
 {
+    GameBoard& board = CurrentBoard();
     bool found = false;
     ++PickAttempts;
     if (PickAttempts > 100) {
-        std::fill_n(RecentWords.begin(), CurrentBoard().RecentCount, QString());
-        CurrentBoard().RecentCount = 0;
+        std::fill_n(board.RecentWords.begin(), board.RecentCount, QString());
+        board.RecentCount = 0;
         PickAttempts = 0;
     }
-    for (int i = 0; i < CurrentBoard().RecentCount; ++i)
-        if (RecentWords[i] == word)
+    for (int i = 0; i < board.RecentCount; ++i)
+        if (board.RecentWords[i] == word)
             found = true;
     if (!found) {
         // Set-ups without a finished game in between can fill every cell: start the list again
         // rather than write past it.
-        if (CurrentBoard().RecentCount >= int(RecentWords.size()))
-            CurrentBoard().RecentCount = 0;
-        RecentWords[CurrentBoard().RecentCount] = word;
-        ++CurrentBoard().RecentCount;
+        if (board.RecentCount >= int(board.RecentWords.size()))
+            board.RecentCount = 0;
+        board.RecentWords[board.RecentCount] = word;
+        ++board.RecentCount;
     }
     return found;
 }

@@ -89,7 +89,6 @@ public:
     // --- Game state ---
     QString CurrentWord;
     QString CurrentDefinition;
-    std::array<QString, 51> RecentWords;
     int PickAttempts = 0;
 
     // --- Board helpers (used by ResetBoard and the set-up) ---

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON >/dev/null
+# LUMO_WERROR=ON (CI) makes every compiler warning an error.
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON \
+    -DLUMO_WERROR="${LUMO_WERROR:-OFF}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build-tests -j"$(nproc)"
 cd build-tests
 ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"

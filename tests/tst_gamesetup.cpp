@@ -162,7 +162,7 @@ private slots:
         for (int game = 0; game < 58; ++game) {
             Game().StartNewGame();
             QVERIFY(CurrentBoard().RecentCount >= 1 && CurrentBoard().RecentCount <= 51);
-            QCOMPARE(Game().RecentWords[CurrentBoard().RecentCount - 1], Game().CurrentWord);
+            QCOMPARE(CurrentBoard().RecentWords[CurrentBoard().RecentCount - 1], Game().CurrentWord);
         }
     }
 

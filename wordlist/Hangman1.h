@@ -44,6 +44,8 @@ struct GameBoard {
     qint16 RevealedCount = 0;
     qint16 MissCount = 0;
     qint16 RecentCount = 0;
+    // The words of the last games, RecentCount of them; the end-of-game rule empties it.
+    std::array<QString, 51> RecentWords;
     // Remaining guesses at which the hint button appears: 0 never, 10 always.
     qint16 HintThreshold = 1;
 };

@@ -35,9 +35,21 @@ bool FakeDialogs::Take(const QString& kind, Expectation& out)
     return true;
 }
 
+namespace {
+FakeDialogs::Call Called(const QString& kind, const QString& text = {}, int command = 0, int context = 0)
+{
+    FakeDialogs::Call call;
+    call.Kind = kind;
+    call.Text = text;
+    call.Command = command;
+    call.Context = context;
+    return call;
+}
+} // namespace
+
 void FakeDialogs::MessageBox(const QString& text)
 {
-    Calls.push_back({QStringLiteral("MessageBox"), text});
+    Calls.push_back(Called(QStringLiteral("MessageBox"), text));
     if (AllowAnyMessageBox && (Expected.empty() || Expected.front().Kind != QLatin1String("MessageBox")))
         return;
     Expectation e;
@@ -49,14 +61,14 @@ void FakeDialogs::MessageBox(const QString& text)
 
 QString FakeDialogs::InputBox(const QString& prompt, const QString& defaultAnswer)
 {
-    Calls.push_back({QStringLiteral("InputBox"), prompt + QLatin1Char('|') + defaultAnswer});
+    Calls.push_back(Called(QStringLiteral("InputBox"), prompt + QLatin1Char('|') + defaultAnswer));
     Expectation e;
     return Take(QStringLiteral("InputBox"), e) ? e.Answer : QString();
 }
 
 QString FakeDialogs::OpenFile(const FileDialogRequest& request)
 {
-    Call call{QStringLiteral("OpenFile"), request.Title};
+    Call call = Called(QStringLiteral("OpenFile"), request.Title);
     call.Request = request;
     Calls.push_back(call);
     Expectation e;
@@ -73,20 +85,20 @@ QString FakeDialogs::OpenFile(const FileDialogRequest& request)
 
 void FakeDialogs::Beep()
 {
-    Calls.push_back({QStringLiteral("Beep"), {}});
+    Calls.push_back(Called(QStringLiteral("Beep")));
     Expectation e;
     Take(QStringLiteral("Beep"), e);
 }
 
 void FakeDialogs::ShowHelp(const QString& helpFile, int command, int context)
 {
-    Calls.push_back({QStringLiteral("Help"), helpFile, command, context});
+    Calls.push_back(Called(QStringLiteral("Help"), helpFile, command, context));
 }
 
 void FakeDialogs::SetBusyPointer(bool busy)
 {
     Busy = busy;
-    Calls.push_back({QStringLiteral("Busy"), busy ? QStringLiteral("on") : QStringLiteral("off")});
+    Calls.push_back(Called(QStringLiteral("Busy"), busy ? QStringLiteral("on") : QStringLiteral("off")));
 }
 
 QStringList FakeDialogs::Messages() const
