@@ -58,7 +58,7 @@ QString FindHelpFile(const QString& name)
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << QDir(data).filePath(QStringLiteral("lumo-hangman"));
     for (const QString& folder : folders) {
-        const QString found = FindIn(folder, name);
+        QString found = FindIn(folder, name);
         if (!found.isEmpty())
             return found;
     }

@@ -187,7 +187,7 @@ void CloseAll()
 QByteArray GetRecord(int fileNumber, int recordNumber)
 {
     OpenFile& file = Opened(fileNumber);
-    const QByteArray bytes = ReadAt(file, RecordOffset(file, recordNumber), file.RecordLength);
+    QByteArray bytes = ReadAt(file, RecordOffset(file, recordNumber), file.RecordLength);
     if (bytes.isEmpty())
         Fail(ErrorNumber::InputPastEnd);
     return bytes;

@@ -37,7 +37,7 @@ constexpr int Attempts = 100;
 int CreateUnique(const QString& path, mode_t mode, QString& created)
 {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const QString name = Candidate(path);
+        QString name = Candidate(path);
         const int fd = ::open(Native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             created = name;
@@ -53,7 +53,7 @@ int CreateUnique(const QString& path, mode_t mode, QString& created)
 QString LinkUnique(const QString& source, const QString& path)
 {
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const QString name = Candidate(path);
+        QString name = Candidate(path);
         if (::link(Native(source).constData(), Native(name).constData()) == 0)
             return name;
         if (errno != EEXIST)

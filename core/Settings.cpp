@@ -102,9 +102,8 @@ std::optional<qint64> RoundedNumber(const QString& text)
             const QChar first = fraction.front();
             const bool moreAfterFirst =
                 fraction.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
-            if (first > QLatin1Char('5') || (first == QLatin1Char('5') && moreAfterFirst))
-                ++value;
-            else if (first == QLatin1Char('5') && value % 2 != 0)
+            // Above a half up; an exact half to the even neighbour.
+            if (first > QLatin1Char('5') || (first == QLatin1Char('5') && (moreAfterFirst || value % 2 != 0)))
                 ++value;
         }
     }

@@ -33,7 +33,7 @@ inline const QString& Folder()
 // Replaces the contents of a file in the folder.
 inline QString Write(const char* name, const QByteArray& bytes)
 {
-    const QString path = Folder() + QLatin1Char('/') + QLatin1String(name);
+    QString path = Folder() + QLatin1Char('/') + QLatin1String(name);
     const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     Check(fd >= 0);
     Check(::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()));

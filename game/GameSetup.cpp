@@ -48,7 +48,7 @@ void Hangman::StartNewGame()
     }
     ClearWordSlots();
     LoadNextGameWord();
-    CurrentBoard().WordLength = qint16(std::min<qsizetype>(CurrentWord.size(), Letter.size()));
+    CurrentBoard().WordLength = qint16(std::min<qsizetype>(CurrentWord.size(), qsizetype(Letter.size())));
     for (int i = 0; i < CurrentBoard().WordLength; ++i) {
         CurrentBoard().WordLetters[i] = UpperInCodePage(CurrentWord[i]);
         Letter[i]->show();

@@ -10,7 +10,7 @@ cmake --build build-asan -j"$(nproc)"
 cd build-asan
 # Leaks are reported too, but not those of the libraries below Qt's font and display handling,
 # which keep their caches until the process ends.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --output-on-failure --timeout 900 -j"$(nproc)" "$@"

@@ -202,6 +202,7 @@ private slots:
         SimpleCombo combo;
         combo.resize(120, 200);
         std::vector<ListItem> items;
+        items.reserve(500);
         for (int i = 0; i < 500; ++i)
             items.push_back({QStringLiteral("word%1").arg(i, 3, 10, QLatin1Char('0')), i});
         combo.Items()->AddItems(items);

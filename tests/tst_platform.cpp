@@ -71,7 +71,8 @@ private slots:
         QTRY_COMPARE(main.Activations, 1);
         // The window system reporting the same activation again changes nothing.
         main.activateWindow();
-        QApplication::sendEvent(&main, new QEvent(QEvent::WindowActivate));
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&main, &activate);
         QTest::qWait(50);
         QCOMPARE(main.Activations, 1);
     }
@@ -231,6 +232,7 @@ private slots:
         combo.resize(120, 200);
         SortedListBox* list = combo.Items();
         std::vector<ListItem> items;
+        items.reserve(500);
         for (int i = 0; i < 500; ++i)
             items.push_back({QStringLiteral("word%1").arg(i, 3, 10, QLatin1Char('0')), i});
         list->AddItems(items);

@@ -73,7 +73,8 @@ QStringList MenuLines(const QList<QAction*>& actions, const QString& indent = {}
 
 QAction* MenuItem(Hangman& game, const QString& name)
 {
-    const std::map<QString, QAction* Hangman::*> items{
+    using MenuMember = QAction* Hangman::*;
+    const std::map<QString, MenuMember> items{
         {QStringLiteral("AboutHangmanMenu"), &Hangman::AboutHangmanMenu},
         {QStringLiteral("EditDatabaseMenu"), &Hangman::EditDatabaseMenu},
         {QStringLiteral("CreateNewMenu"), &Hangman::CreateNewMenu},

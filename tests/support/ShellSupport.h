@@ -50,7 +50,7 @@ inline QString StoredSetting(const QString& section, const QString& key)
 
 inline QString WriteList(const QString& folder, const QString& name, const QByteArray& bytes)
 {
-    const QString path = folder + QLatin1Char('/') + name;
+    QString path = folder + QLatin1Char('/') + name;
     WriteFileBytes(path, bytes);
     return path;
 }

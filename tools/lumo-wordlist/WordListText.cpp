@@ -100,7 +100,7 @@ CsvRecord ReadCsvRecord(const std::vector<Line>& lines, int first)
                 field += c;
             }
         }
-        if (inQuotes && size_t(index + 1) < lines.size()) {
+        if (inQuotes && size_t(index) + 1 < lines.size()) {
             field += QLatin1Char('\n');
             ++index;
             continue;
