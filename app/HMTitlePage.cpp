@@ -1,10 +1,10 @@
 #include "app/HMTitlePage.h"
 
-#include "platform/FormLook.h"
-#include "game/Hangman.h"
 #include "core/DialogService.h"
-#include "platform/FormRegistry.h"
 #include "core/Tick.h"
+#include "game/Hangman.h"
+#include "platform/FormLook.h"
+#include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 

@@ -3,17 +3,17 @@
 #include "app/ProgramStart.h"
 
 #include "app/AboutForm.h"
-#include "core/ProgramFiles.h"
-#include "core/Settings.h"
 #include "app/Welcome.h"
+#include "core/DialogService.h"
+#include "core/ProgramFiles.h"
+#include "core/RecordFile.h"
+#include "core/Settings.h"
+#include "core/Steps.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/LetterKey.h"
-#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
-#include "core/Steps.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
@@ -179,19 +179,10 @@ void Hangman::TransferToDatabaseMenu_Click()
     Form<CustomWordListEditor>().ShowModeless();
 }
 
-void Hangman::HowToPlayMenu_Click()
-{
-    Dialogs().ShowHelp(HelpFileName, HelpCommand::Contents, 0);
-}
+void Hangman::HowToPlayMenu_Click() { Dialogs().ShowHelp(HelpFileName, HelpCommand::Contents, 0); }
 
-void Hangman::HelpTopicsMenu_Click()
-{
-    Dialogs().ShowHelp(HelpFileName, HelpCommand::PartialKey, 0);
-}
+void Hangman::HelpTopicsMenu_Click() { Dialogs().ShowHelp(HelpFileName, HelpCommand::PartialKey, 0); }
 
-void Hangman::TechSupportMenu_Click()
-{
-    Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 22);
-}
+void Hangman::TechSupportMenu_Click() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 22); }
 
 void Hangman::AboutHangmanMenu_Click() { Form<AboutForm>().ShowModeless(); }

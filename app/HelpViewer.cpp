@@ -1,8 +1,8 @@
 #include "app/HelpViewer.h"
 
+#include "core/DialogService.h"
 #include "core/ProgramFiles.h"
 #include "platform/FormLook.h"
-#include "core/DialogService.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,11 +104,13 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->addWidget(new QLabel(QStringLiteral("&Type the first few letters of the word you're looking for:")));
+    indexLayout->addWidget(
+        new QLabel(QStringLiteral("&Type the first few letters of the word you're looking for:")));
     KeywordBox = new QLineEdit;
     KeywordBox->setObjectName(QStringLiteral("KeywordBox"));
     indexLayout->addWidget(KeywordBox);
-    indexLayout->addWidget(new QLabel(QStringLiteral("Click the index entry you want, and then click Display.")));
+    indexLayout->addWidget(
+        new QLabel(QStringLiteral("Click the index entry you want, and then click Display.")));
     KeywordList = new QListWidget;
     KeywordList->setObjectName(QStringLiteral("KeywordList"));
     indexLayout->addWidget(KeywordList);
@@ -198,8 +200,9 @@ void HelpViewer::ShowTopic(const QString& id)
 {
     const HelpTopic* topic = Loaded.Topic(id);
     if (!topic) {
-        ShowProblem(QStringLiteral("This help file has no topic %1. Try the <a href=\"topic:contents\">contents</a>.")
-                        .arg(id.toHtmlEscaped()));
+        ShowProblem(
+            QStringLiteral("This help file has no topic %1. Try the <a href=\"topic:contents\">contents</a>.")
+                .arg(id.toHtmlEscaped()));
         return;
     }
     Visit(id);

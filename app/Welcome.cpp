@@ -1,9 +1,9 @@
 #include "app/Welcome.h"
 
+#include "core/DialogService.h"
 #include "core/ProgramFiles.h"
 #include "editors/CreateNewList.h"
 #include "platform/FormLook.h"
-#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
@@ -43,8 +43,8 @@ Welcome::Welcome()
                    this, "Label1", TwipsRect(300, 180, 4395, 495));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Option1 = Place(new QRadioButton(QStringLiteral("Open the sample word list, WORDS.DAT")), this,
-                    "Option1", TwipsRect(300, 900, 3555, 195));
+    Option1 = Place(new QRadioButton(QStringLiteral("Open the sample word list, WORDS.DAT")), this, "Option1",
+                    TwipsRect(300, 900, 3555, 195));
     Option2 = Place(new QRadioButton(QStringLiteral("Select a word list to open")), this, "Option2",
                     TwipsRect(300, 1200, 2295, 195));
     Option3 = Place(new QRadioButton(QStringLiteral("Create a new word list")), this, "Option3",

@@ -45,7 +45,7 @@ using BenchLists::Records;
 
 qint64 NowNs()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
@@ -66,7 +66,7 @@ long PeakKiB()
 // It leaves at once: tearing the windows down is not part of any case.
 double CpuMs()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
@@ -85,10 +85,7 @@ qint64 SpawnTime() { return qgetenv("BENCH_T0").toLongLong(); }
 // handed to the window system.
 class PaintWatch : public QObject {
 public:
-    PaintWatch(QString name, std::function<bool()> ready)
-        : Name(std::move(name)), Ready(std::move(ready))
-    {
-    }
+    PaintWatch(QString name, std::function<bool()> ready) : Name(std::move(name)), Ready(std::move(ready)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -279,11 +276,11 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("%-6s %5s %10s %10s %10s   (medians; cpu: the child's processor time)\n",
-                "case", "runs", "ms", "peak MiB", "cpu ms");
+    std::printf("%-6s %5s %10s %10s %10s   (medians; cpu: the child's processor time)\n", "case", "runs",
+                "ms", "peak MiB", "cpu ms");
     for (const std::string& mode : modes)
-        std::printf("%-6s %5zu %10.1f %10.1f %10.1f\n", mode.c_str(), ms[mode].size(),
-                    Median(ms[mode]), Median(peak[mode]), Median(cpu[mode]));
+        std::printf("%-6s %5zu %10.1f %10.1f %10.1f\n", mode.c_str(), ms[mode].size(), Median(ms[mode]),
+                    Median(peak[mode]), Median(cpu[mode]));
     const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
         return a.empty() || b.empty() ? 0.0 : Median(a) / Median(b);
     };

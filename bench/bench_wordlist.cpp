@@ -1,8 +1,8 @@
 // The hot paths of word lists at their largest: 32,767 records.
 #include "BenchLists.h"
+#include "core/RecordFile.h"
 #include "editors/DatabaseEditor.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 

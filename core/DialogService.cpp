@@ -12,8 +12,9 @@ std::unique_ptr<DialogService>& Slot()
 {
     // Until a program installs its own (the game its windows' boxes), boxes are written to the
     // standard error stream rather than lost.
-    static std::unique_ptr<DialogService> service = std::make_unique<TextDialogs>(
-        [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    static std::unique_ptr<DialogService> service = std::make_unique<TextDialogs>([](const QString& line) {
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    });
     return service;
 }
 } // namespace
@@ -61,8 +62,7 @@ QStringList AnyCaseGlobs(const QString& qtFilter)
 {
     const qsizetype open = qtFilter.lastIndexOf(QLatin1Char('('));
     const qsizetype close = qtFilter.lastIndexOf(QLatin1Char(')'));
-    const QString patterns =
-        open >= 0 && close > open ? qtFilter.mid(open + 1, close - open - 1) : qtFilter;
+    const QString patterns = open >= 0 && close > open ? qtFilter.mid(open + 1, close - open - 1) : qtFilter;
     QStringList globs;
     for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         globs << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : AnyCaseGlob(pattern));

@@ -5,12 +5,12 @@
 #include <QFile>
 
 #include <array>
-#include <utility>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace RecordFile {
 namespace {
@@ -80,8 +80,7 @@ QByteArray ReadAt(OpenFile& file, qint64 offset, qint64 length)
     const qint64 cacheEnd = file.CacheOffset + file.Cache.size();
     if (offset < file.CacheOffset || offset + length > cacheEnd) {
         // A bad spot in the read-ahead must fail only the records it lies in.
-        if (!ReadBlock(file, offset, std::max(length, ReadAheadBytes)) &&
-            !ReadBlock(file, offset, length)) {
+        if (!ReadBlock(file, offset, std::max(length, ReadAheadBytes)) && !ReadBlock(file, offset, length)) {
             const int err = errno;
             file.Cache.clear();
             throw RunError::FromErrno(err, file.Path);
@@ -95,8 +94,7 @@ void WriteAt(OpenFile& file, qint64 offset, const QByteArray& bytes)
     DropCaches(file);
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = ::pwrite(file.Fd, bytes.constData() + done, bytes.size() - done,
-                                     offset + done);
+        const ssize_t put = ::pwrite(file.Fd, bytes.constData() + done, bytes.size() - done, offset + done);
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -164,10 +162,7 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
     file.Serial = ++LastSerial;
 }
 
-bool IsOpen(int fileNumber)
-{
-    return fileNumber >= 1 && fileNumber <= MaxFiles && Files[fileNumber].Fd >= 0;
-}
+bool IsOpen(int fileNumber) { return fileNumber >= 1 && fileNumber <= MaxFiles && Files[fileNumber].Fd >= 0; }
 
 void Close(int fileNumber)
 {
@@ -200,8 +195,7 @@ QByteArray GetRecords(int fileNumber, int firstRecord, int count)
     QByteArray bytes(qint64(std::max(count, 0)) * file.RecordLength, Qt::Uninitialized);
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t got =
-            ::pread(file.Fd, bytes.data() + done, size_t(bytes.size() - done), offset + done);
+        const ssize_t got = ::pread(file.Fd, bytes.data() + done, size_t(bytes.size() - done), offset + done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -28,10 +28,7 @@ QString ErrorDescription(int number)
     }
 }
 
-RunError RunError::FromNumber(int number)
-{
-    return RunError{number, ErrorDescription(number)};
-}
+RunError RunError::FromNumber(int number) { return RunError{number, ErrorDescription(number)}; }
 
 RunError RunError::FromErrno(int err, const QString& path)
 {

@@ -7,10 +7,10 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace SafeSave {
 namespace {

@@ -100,8 +100,7 @@ std::optional<qint64> RoundedNumber(const QString& text)
         value = whole.isEmpty() ? 0 : whole.toLongLong();
         if (!fraction.isEmpty()) {
             const QChar first = fraction.front();
-            const bool moreAfterFirst =
-                fraction.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+            const bool moreAfterFirst = fraction.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
             // Above a half up; an exact half to the even neighbour.
             if (first > QLatin1Char('5') || (first == QLatin1Char('5') && (moreAfterFirst || value % 2 != 0)))
                 ++value;

@@ -1,21 +1,21 @@
 #include "editors/AddToDatabase.h"
 
+#include "core/ListCollation.h"
+#include "core/RecordFile.h"
+#include "core/Steps.h"
 #include "editors/CustomWordListEditor.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
-#include "core/ListCollation.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -58,8 +58,8 @@ AddToDatabase::AddToDatabase()
     Label2 = Place(new QLabel(QStringLiteral("Word:")), this, "Label2", TwipsRect(120, 720, 735, 255));
     WordBox = Place(new QLineEdit, this, "WordBox", TwipsRect(120, 960, 1335, 375));
     WordBox->setMaxLength(WordRecord::WordWidth);
-    AddCheckBox[0] = Place(new QCheckBox(QStringLiteral("Add to source word list")), this,
-                           "AddCheckBox_0", TwipsRect(2160, 1080, 2655, 195));
+    AddCheckBox[0] = Place(new QCheckBox(QStringLiteral("Add to source word list")), this, "AddCheckBox_0",
+                           TwipsRect(2160, 1080, 2655, 195));
     AddCheckBox[1] = Place(new QCheckBox(QStringLiteral("Add to destination word list")), this,
                            "AddCheckBox_1", TwipsRect(2160, 1380, 2355, 195));
     for (QCheckBox* box : AddCheckBox) {
@@ -67,11 +67,13 @@ AddToDatabase::AddToDatabase()
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
         box->setChecked(true);
     }
-    Label3 = Place(new QLabel(QStringLiteral("Definition:")), this, "Label3", TwipsRect(120, 1560, 1215, 255));
+    Label3 = Place(new QLabel(QStringLiteral("Definition:")), this, "Label3",
+                   TwipsRect(120, 1560, 1215, 255));
     DefinitionBox = Place(new QLineEdit, this, "DefinitionBox", TwipsRect(120, 1920, 5055, 615));
     DefinitionBox->setMaxLength(60);
     Command1 = Place(new QPushButton(QStringLiteral("OK")), this, "Command1", TwipsRect(4800, 120, 975, 375));
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel")), this, "Command2", TwipsRect(4800, 720, 975, 375));
+    Command2 = Place(new QPushButton(QStringLiteral("Cancel")), this, "Command2",
+                     TwipsRect(4800, 720, 975, 375));
 
     connect(Command1, &QPushButton::clicked, this, &AddToDatabase::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &AddToDatabase::Command2_Click);

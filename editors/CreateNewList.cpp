@@ -1,13 +1,13 @@
 #include "editors/CreateNewList.h"
 
+#include "core/DialogService.h"
+#include "core/RecordFile.h"
+#include "core/Steps.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "platform/FormLook.h"
-#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 
@@ -121,7 +121,8 @@ void CreateNewList::CreateByEntering()
     DatabaseEditor& editor = Form<DatabaseEditor>();
     editor.ShowOpenedList(Lists().WordListPath, {});
     if (!NewFile) {
-        Dialogs().MessageBox(Lists().WordListPath + QStringLiteral(" already exists. Opening existing file."));
+        Dialogs().MessageBox(Lists().WordListPath +
+                             QStringLiteral(" already exists. Opening existing file."));
         OpenWordList();
     }
     OpenRecords(Lists().WordListFile, Lists().WordListPath);
@@ -144,7 +145,8 @@ void CreateNewList::CreateByTransferring()
         return;
     TestExistence(Lists().DestListPath);
     if (!NewFile)
-        Dialogs().MessageBox(Lists().DestListPath + QStringLiteral(" already exists. Opening existing file."));
+        Dialogs().MessageBox(Lists().DestListPath +
+                             QStringLiteral(" already exists. Opening existing file."));
     OpenRecords(Lists().DestListFile, Lists().DestListPath);
     Form<DatabaseEditor>().EmptyList();
 

@@ -1,13 +1,13 @@
 #include "editors/CustomWordListEditor.h"
 
+#include "core/DialogService.h"
 #include "core/ProgramFiles.h"
+#include "core/RecordFile.h"
+#include "core/Steps.h"
 #include "editors/AddToDatabase.h"
 #include "platform/FormLook.h"
-#include "core/DialogService.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
-#include "core/Steps.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
@@ -101,9 +101,11 @@ CustomWordListEditor::CustomWordListEditor()
     layout->addWidget(client);
 
     Frame1 = Place(new QGroupBox, client, "Frame1", TwipsRect(60, 120, 5895, 855));
-    Label1 = Caption(Frame1, "Label1", QStringLiteral("Source Word List:"), TwipsRect(120, 240, 1395, 195), true);
+    Label1 = Caption(Frame1, "Label1", QStringLiteral("Source Word List:"), TwipsRect(120, 240, 1395, 195),
+                     true);
     SourceName = Caption(Frame1, "SourceName", QString(), TwipsRect(1440, 240, 4395, 255), false);
-    Label2 = Caption(Frame1, "Label2", QStringLiteral("Destination Word List:"), TwipsRect(120, 540, 1695, 195), true);
+    Label2 = Caption(Frame1, "Label2", QStringLiteral("Destination Word List:"),
+                     TwipsRect(120, 540, 1695, 195), true);
     DestinationName = Caption(Frame1, "DestinationName", QString(), TwipsRect(1740, 540, 4095, 255), false);
     // A caption that measures wider in the substituted font than its design box pushes the path
     // beside it to the right, so the two never touch.
@@ -115,9 +117,12 @@ CustomWordListEditor::CustomWordListEditor()
     Label3 = Caption(client, "Label3", QStringLiteral("Source"), TwipsRect(840, 1140, 510, 195), true);
     Label4 = Caption(client, "Label4", QStringLiteral("Destination"), TwipsRect(3720, 1200, 795, 195), true);
     DatabaseListBox = Place(new SimpleCombo, client, "DatabaseListBox", TwipsRect(540, 1500, 2000, 3105));
-    CustomWordListBox = Place(new SortedListBox, client, "CustomWordListBox", TwipsRect(3180, 1500, 1995, 3180));
-    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton", TwipsRect(1020, 4800, 1095, 375));
-    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton", TwipsRect(3720, 4800, 1095, 375));
+    CustomWordListBox = Place(new SortedListBox, client, "CustomWordListBox",
+                              TwipsRect(3180, 1500, 1995, 3180));
+    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton",
+                      TwipsRect(1020, 4800, 1095, 375));
+    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
+                         TwipsRect(3720, 4800, 1095, 375));
 
     connect(OpenSourceMenu, &QAction::triggered, this, &CustomWordListEditor::OpenSourceMenu_Click);
     connect(OpenDestinationMenu, &QAction::triggered, this, &CustomWordListEditor::OpenDestinationMenu_Click);
@@ -285,7 +290,8 @@ void CustomWordListEditor::OpenSourceMenu_Click()
     if (Lists().WordListPath.isEmpty())
         return;
     if (Lists().WordListPath == Lists().DestListPath) {
-        Dialogs().MessageBox(QStringLiteral("Source file name must be different than destination file name."));
+        Dialogs().MessageBox(
+            QStringLiteral("Source file name must be different than destination file name."));
         Lists().WordListPath.clear();
         SourceName->setText(Lists().WordListPath);
         DatabaseListBox->Clear();
@@ -310,7 +316,8 @@ void CustomWordListEditor::OpenDestinationMenu_Click()
     if (Lists().DestListPath.isEmpty())
         return;
     if (Lists().DestListPath == Lists().WordListPath) {
-        Dialogs().MessageBox(QStringLiteral("Destination file name must be different than source file name."));
+        Dialogs().MessageBox(
+            QStringLiteral("Destination file name must be different than source file name."));
         Lists().DestListPath.clear();
         DestinationName->setText(Lists().DestListPath);
         CustomWordListBox->Clear();

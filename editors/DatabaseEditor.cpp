@@ -1,12 +1,12 @@
 #include "editors/DatabaseEditor.h"
 
-#include "core/ProgramFiles.h"
-#include "platform/FormLook.h"
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
+#include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
-#include "platform/SimpleCombo.h"
 #include "core/Steps.h"
+#include "platform/FormLook.h"
+#include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
@@ -65,14 +65,11 @@ bool IsCharacterKey(const QKeyEvent* key)
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
+    case Qt::Key_Enter: return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        return !key->text().isEmpty();
+    case Qt::Key_Escape: return false;
+    default: return !key->text().isEmpty();
     }
 }
 
@@ -127,14 +124,20 @@ DatabaseEditor::DatabaseEditor()
     Label1 = Place(new QLabel(QStringLiteral("Word")), client, "Label1", TwipsRect(2400, 960, 1455, 255));
     WordBox = Place(new QLineEdit, client, "WordBox", TwipsRect(2400, 1200, 1455, 375));
     WordBox->setMaxLength(WordRecord::WordWidth);
-    Label2 = Place(new QLabel(QStringLiteral("Definition")), client, "Label2", TwipsRect(2400, 1800, 1575, 255));
+    Label2 = Place(new QLabel(QStringLiteral("Definition")), client, "Label2",
+                   TwipsRect(2400, 1800, 1575, 255));
     DefinitionBox = Place(new QPlainTextEdit, client, "DefinitionBox", TwipsRect(2400, 2040, 3855, 855));
     DefinitionBox->setTabChangesFocus(true);
-    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton", TwipsRect(2400, 3120, 1095, 375));
-    EditButton = Place(new QPushButton(QStringLiteral("Edit")), client, "EditButton", TwipsRect(3840, 3120, 1095, 375));
-    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton", TwipsRect(5160, 3120, 1095, 375));
-    OKButton = Place(new QPushButton(QStringLiteral("OK")), client, "OKButton", TwipsRect(2400, 3120, 1095, 375));
-    CancelButton = Place(new QPushButton(QStringLiteral("Cancel")), client, "CancelButton", TwipsRect(3840, 3120, 1095, 375));
+    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton",
+                      TwipsRect(2400, 3120, 1095, 375));
+    EditButton = Place(new QPushButton(QStringLiteral("Edit")), client, "EditButton",
+                       TwipsRect(3840, 3120, 1095, 375));
+    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
+                         TwipsRect(5160, 3120, 1095, 375));
+    OKButton = Place(new QPushButton(QStringLiteral("OK")), client, "OKButton",
+                     TwipsRect(2400, 3120, 1095, 375));
+    CancelButton = Place(new QPushButton(QStringLiteral("Cancel")), client, "CancelButton",
+                         TwipsRect(3840, 3120, 1095, 375));
     for (QWidget* label : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                            static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         SetBackground(label, Grey);
@@ -390,10 +393,7 @@ void DatabaseEditor::ExitMenu_Click()
     HideForm();
 }
 
-void DatabaseEditor::HelpMenu_Click()
-{
-    Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 4);
-}
+void DatabaseEditor::HelpMenu_Click() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 4); }
 
 void DatabaseEditor::closeEvent(QCloseEvent* event)
 {

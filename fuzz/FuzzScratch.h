@@ -21,7 +21,8 @@ inline void Check(bool condition)
 inline const QString& Folder()
 {
     static const QString folder = [] {
-        std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/lumo-fuzz-XXXXXX" : "/tmp/lumo-fuzz-XXXXXX";
+        std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/lumo-fuzz-XXXXXX"
+                                                            : "/tmp/lumo-fuzz-XXXXXX";
         Check(mkdtemp(pattern.data()) != nullptr);
         static const std::string made = pattern;
         std::atexit([] { std::system(("rm -rf '" + made + "'").c_str()); });

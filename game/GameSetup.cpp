@@ -1,11 +1,11 @@
 #include "game/Hangman.h"
 
-#include "game/LetterKey.h"
 #include "core/DialogService.h"
 #include "core/Random.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
 #include "core/Tick.h"
+#include "game/LetterKey.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
@@ -73,13 +73,19 @@ void Hangman::LoadNextGameWord()
     do {
         TryStep([] { Randomize(); }, report);
         int recordNumber = 1;
-        TryStep([&] {
-            const float product = float(Lists().RecordCount) * Rnd();
-            // A product rounded up to Lists().RecordCount in single precision still names the last record.
-            recordNumber = std::clamp(int(product) + 1, 1, std::max<int>(Lists().RecordCount, 1));
-        }, report);
-        TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().WordListFile, recordNumber)); },
-                report);
+        TryStep(
+            [&] {
+                const float product = float(Lists().RecordCount) * Rnd();
+                // A product rounded up to Lists().RecordCount in single precision still names the last
+                // record.
+                recordNumber = std::clamp(int(product) + 1, 1, std::max<int>(Lists().RecordCount, 1));
+            },
+            report);
+        TryStep(
+            [&] {
+                buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().WordListFile, recordNumber));
+            },
+            report);
         CurrentWord = buffer.TrimmedWord();
         CurrentDefinition = buffer.TrimmedDefinition();
         TryStep([&] { found = IsRecentWord(CurrentWord); }, report);

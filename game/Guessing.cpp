@@ -1,11 +1,11 @@
 #include "game/Hangman.h"
 
+#include "core/Tick.h"
 #include "game/Congrats.h"
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "game/Sorry.h"
 #include "platform/FormRegistry.h"
-#include "core/Tick.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "game/Hangman.h"
 
-#include "platform/FormLook.h"
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "game/TiledBoard.h"
+#include "platform/FormLook.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 
@@ -23,9 +23,8 @@ Hangman::Hangman()
     setWindowTitle(QStringLiteral("Lumo Hangman"));
     setWindowIcon(ProgramIcon());
     // A fixed border with minimize and maximize: dragging does not resize it (see resizeEvent).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     SetBackColour(this, Grey);
     BuildMenus();
     BuildBoard();
@@ -117,7 +116,7 @@ void Hangman::BuildBoard()
     RightArm = Picture1->AddLine(1440, 1920, 960, 1440, 3);
     LeftLeg = Picture1->AddLine(600, 2880, 960, 2160, 3);
     RightLeg = Picture1->AddLine(1320, 2880, 960, 2160, 3);
-    GallowsParts = {PlatformBottom, PlatformSide, PlatformTop, Noose, Head,
+    GallowsParts = {PlatformBottom, PlatformSide, PlatformTop, Noose,   Head,
                     Body,           LeftArm,      RightArm,    LeftLeg, RightLeg};
 
     SSPanel2 = new Panel3D(Board);

@@ -1,7 +1,7 @@
 #include "game/Hangman.h"
 
-#include "core/Settings.h"
 #include "core/DialogService.h"
+#include "core/Settings.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>

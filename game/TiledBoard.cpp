@@ -1,7 +1,7 @@
 #include "game/TiledBoard.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 TiledBoard::TiledBoard(QWidget* parent) : QWidget(parent)
 {
@@ -43,8 +43,9 @@ void TiledBoard::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         const QRect area = event->rect();
-        painter.drawImage(area, Kept, QRectF(area.topLeft() * Kept.devicePixelRatio(),
-                                             area.size() * Kept.devicePixelRatio()));
+        painter.drawImage(area, Kept,
+                          QRectF(area.topLeft() * Kept.devicePixelRatio(),
+                                 area.size() * Kept.devicePixelRatio()));
         return;
     }
     DrawInto(this);

@@ -60,8 +60,8 @@ void SetForeColour(QWidget* widget, const QColor& colour)
 
 void AutoSize(QLabel* label) { label->resize(label->sizeHint()); }
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption,
-                 const QRect& geometry, const QFont& font)
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                 const QFont& font)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
@@ -118,8 +118,7 @@ QIcon ProgramIcon()
         LoadResources();
         auto* built = new QIcon;
         for (int size : {16, 24, 32, 48})
-            built->addFile(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size),
-                           QSize(size, size));
+            built->addFile(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size), QSize(size, size));
         return built;
     }();
     return *icon;

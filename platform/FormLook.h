@@ -39,8 +39,8 @@ void SetForeColour(QWidget* widget, const QColor& colour);
 // A label that sizes itself to its text, keeping its left and top.
 void AutoSize(QLabel* label);
 // A transparent label with its text at the top left, as form labels draw it.
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption,
-                 const QRect& geometry, const QFont& font);
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                 const QFont& font);
 // Sets `font` on the label, made smaller step by step where its text would not fit the box
 // (down to 8 points): a long word or definition stays whole.
 void FitText(QLabel* label, QFont font);

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent)
-{
-    setAutoFillBackground(false);
-}
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
 
 void Panel3D::SetBevel(Bevel bevel)
 {

@@ -21,8 +21,9 @@ RealDialogs::HelpHandler& HelpSlot()
 
 void RealDialogs::MessageBox(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(),
+                    QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

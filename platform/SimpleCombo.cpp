@@ -39,11 +39,8 @@ bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            QCoreApplication::sendEvent(ListBox, event);
-            return true;
-        default:
-            break;
+        case Qt::Key_PageDown: QCoreApplication::sendEvent(ListBox, event); return true;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -163,8 +163,7 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
         const int c = CompareListText(items[a].Text, items[b].Text);
         return c < 0 || (c == 0 && a < b);
     });
-    const int last =
-        int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
+    const int last = int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
     // Each item moved to its place within the vector itself, so the list is never held twice:
     // place `at` takes the item from order[at], following each cycle round.
     for (size_t start = 0; start < order.size(); ++start) {

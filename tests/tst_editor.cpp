@@ -1,7 +1,7 @@
+#include "core/RecordFile.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
@@ -48,7 +48,6 @@ enum class Mode { Browse, Pending };
 // The word list editor driven as a user drives it, checked on the bytes of the list file.
 class EditorTest : public QObject, public WindowTestFixture {
     Q_OBJECT
-
 
     QString ListPath(const QString& name = QStringLiteral("LIST.DAT")) const
     {
@@ -124,27 +123,27 @@ class EditorTest : public QObject, public WindowTestFixture {
     }
 
 private slots:
-    void init()
-    {
-        StartTest(Folder::Current);
-    }
+    void init() { StartTest(Folder::Current); }
 
-    void cleanup()
-    {
-        EndTest();
-    }
+    void cleanup() { EndTest(); }
 
     void layoutIsAsGiven()
     {
         DatabaseEditor& e = ShowEditorOn(FiveRecords);
         QCOMPARE(e.windowTitle(), QStringLiteral("Word List Editor"));
         const std::vector<std::pair<QWidget*, QRect>> controls{
-            {e.DatabaseBox, TwipsRect(240, 120, 1815, 3495)}, {e.Label3, TwipsRect(2340, 60, 975, 255)},
-            {e.Label4, TwipsRect(3360, 60, 2895, 795)},       {e.Label1, TwipsRect(2400, 960, 1455, 255)},
-            {e.WordBox, TwipsRect(2400, 1200, 1455, 375)},    {e.Label2, TwipsRect(2400, 1800, 1575, 255)},
-            {e.DefinitionBox, TwipsRect(2400, 2040, 3855, 855)}, {e.AddButton, TwipsRect(2400, 3120, 1095, 375)},
-            {e.EditButton, TwipsRect(3840, 3120, 1095, 375)}, {e.DeleteButton, TwipsRect(5160, 3120, 1095, 375)},
-            {e.OKButton, TwipsRect(2400, 3120, 1095, 375)},   {e.CancelButton, TwipsRect(3840, 3120, 1095, 375)},
+            {e.DatabaseBox, TwipsRect(240, 120, 1815, 3495)},
+            {e.Label3, TwipsRect(2340, 60, 975, 255)},
+            {e.Label4, TwipsRect(3360, 60, 2895, 795)},
+            {e.Label1, TwipsRect(2400, 960, 1455, 255)},
+            {e.WordBox, TwipsRect(2400, 1200, 1455, 375)},
+            {e.Label2, TwipsRect(2400, 1800, 1575, 255)},
+            {e.DefinitionBox, TwipsRect(2400, 2040, 3855, 855)},
+            {e.AddButton, TwipsRect(2400, 3120, 1095, 375)},
+            {e.EditButton, TwipsRect(3840, 3120, 1095, 375)},
+            {e.DeleteButton, TwipsRect(5160, 3120, 1095, 375)},
+            {e.OKButton, TwipsRect(2400, 3120, 1095, 375)},
+            {e.CancelButton, TwipsRect(3840, 3120, 1095, 375)},
         };
         for (const auto& [control, rect] : controls) {
             QCOMPARE(control->geometry(), rect);
@@ -220,7 +219,8 @@ private slots:
         QVERIFY(combo.Items()->ItemRect(shown).intersects(combo.Items()->viewport()->rect()));
 
         // Clicking the item typing chose is still the user's choice.
-        QTest::mouseClick(combo.Items()->viewport(), Qt::LeftButton, {}, combo.Items()->ItemRect(shown).center());
+        QTest::mouseClick(combo.Items()->viewport(), Qt::LeftButton, {},
+                          combo.Items()->ItemRect(shown).center());
         QCOMPARE(clicks, 1);
         QCOMPARE(combo.Items()->ListIndex(), shown);
         QCOMPARE(combo.Text(), combo.Items()->List(shown));
@@ -232,14 +232,22 @@ private slots:
         QTest::addColumn<QString>("wordAfterAdd");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("search text found: the word starts empty")
-            << "CAT" << "" << "cat" << "cat";
-        QTest::newRow("search text not found: taken as typed")
-            << "  bee" << "  bee" << "" << "  bee";
-        QTest::newRow("12-letter search text cut to 11")
-            << "encyclopedia" << "encyclopedi" << "" << "encyclopedi";
-        QTest::newRow("12 letters typed: 11 taken")
-            << "" << "" << "encyclopedia" << "encyclopedi";
+        QTest::newRow("search text found: the word starts empty") << "CAT"
+                                                                  << ""
+                                                                  << "cat"
+                                                                  << "cat";
+        QTest::newRow("search text not found: taken as typed") << "  bee"
+                                                               << "  bee"
+                                                               << ""
+                                                               << "  bee";
+        QTest::newRow("12-letter search text cut to 11") << "encyclopedia"
+                                                         << "encyclopedi"
+                                                         << ""
+                                                         << "encyclopedi";
+        QTest::newRow("12 letters typed: 11 taken") << ""
+                                                    << ""
+                                                    << "encyclopedia"
+                                                    << "encyclopedi";
     }
     void addAppendsAfterTheLastRecord()
     {
@@ -456,7 +464,8 @@ private slots:
         Click(editing ? e.EditButton : e.AddButton);
         Type(e.WordBox, QStringLiteral("yak"));
 
-        const QByteArray other = RecordBytes(QStringLiteral("owl"), QStringLiteral("Hoots")) + Cat + Ant + Emu;
+        const QByteArray other = RecordBytes(QStringLiteral("owl"), QStringLiteral("Hoots")) + Cat + Ant +
+                                 Emu;
         if (compacted) {
             SaveDatabase();
         } else {

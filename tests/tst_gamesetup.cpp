@@ -1,9 +1,9 @@
-#include "game/Hangman.h"
-#include "game/GallowsPicture.h"
-#include "game/LetterKey.h"
-#include "platform/Panel3D.h"
-#include "platform/FormRegistry.h"
 #include "core/Random.h"
+#include "game/GallowsPicture.h"
+#include "game/Hangman.h"
+#include "game/LetterKey.h"
+#include "platform/FormRegistry.h"
+#include "platform/Panel3D.h"
 #include "support/FakeDialogs.h"
 #include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
@@ -34,7 +34,6 @@ float DrawOf(int n, int count) { return (float(n) - 0.5f) / float(count); }
 class GameSetupTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-
     Hangman& Game() { return Form<Hangman>(); }
 
     void OpenList(const QByteArray& bytes)
@@ -49,8 +48,9 @@ class GameSetupTest : public QObject, public WindowTestFixture {
     {
         QString shown;
         for (QLabel* slot : Game().Letter)
-            shown += slot->isVisibleTo(Game().SSPanel4) ? (slot->text() == QLatin1String("   ") ? QStringLiteral("_") : slot->text())
-                                                      : QStringLiteral(".");
+            shown += slot->isVisibleTo(Game().SSPanel4)
+                         ? (slot->text() == QLatin1String("   ") ? QStringLiteral("_") : slot->text())
+                         : QStringLiteral(".");
         return shown;
     }
 
@@ -73,21 +73,28 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("revealed");
         QTest::addColumn<QString>("letters"); // CurrentBoard().WordLetters: upper case within Windows-1252
-        QTest::newRow("ice cream") << "ice cream" << "___._____.." << 1 << "ICE CREAM";
-        QTest::newRow("x-ray") << "x-ray" << "_-___......" << 1 << "X-RAY";
-        QTest::newRow("café") << "café" << "___É......." << 1 << "CAFÉ";
-        QTest::newRow("1997") << "1997" << "1997......." << 4 << "1997";
-        QTest::newRow("eleven letters") << "abracadabra" << "___________" << 0 << "ABRACADABRA";
-        QTest::newRow("stored with leading blanks") << "  owl" << "___........" << 0 << "OWL";
-        QTest::newRow("ÿ has its capital in the code page")
-            << "ÿes" << "Ÿ__........" << 1 << "ŸES";
-        QTest::newRow("š has its capital in the code page")
-            << "šiš" << "Š_Š........" << 2 << "ŠIŠ";
-        QTest::newRow("µ keeps its form: its capital is Greek")
-            << "µm" << "µ_........." << 1 << "µM";
-        QTest::newRow("ƒ keeps its form: no capital in the code page")
-            << "ƒx" << "ƒ_........." << 1 << "ƒX";
-        QTest::newRow("ß keeps its form") << "straße" << "____ß_....." << 1 << "STRAßE";
+        QTest::newRow("ice cream") << "ice cream"
+                                   << "___._____.." << 1 << "ICE CREAM";
+        QTest::newRow("x-ray") << "x-ray"
+                               << "_-___......" << 1 << "X-RAY";
+        QTest::newRow("café") << "café"
+                              << "___É......." << 1 << "CAFÉ";
+        QTest::newRow("1997") << "1997"
+                              << "1997......." << 4 << "1997";
+        QTest::newRow("eleven letters") << "abracadabra"
+                                        << "___________" << 0 << "ABRACADABRA";
+        QTest::newRow("stored with leading blanks") << "  owl"
+                                                    << "___........" << 0 << "OWL";
+        QTest::newRow("ÿ has its capital in the code page") << "ÿes"
+                                                            << "Ÿ__........" << 1 << "ŸES";
+        QTest::newRow("š has its capital in the code page") << "šiš"
+                                                            << "Š_Š........" << 2 << "ŠIŠ";
+        QTest::newRow("µ keeps its form: its capital is Greek") << "µm"
+                                                                << "µ_........." << 1 << "µM";
+        QTest::newRow("ƒ keeps its form: no capital in the code page") << "ƒx"
+                                                                       << "ƒ_........." << 1 << "ƒX";
+        QTest::newRow("ß keeps its form") << "straße"
+                                          << "____ß_....." << 1 << "STRAßE";
     }
     void wordIsLaidOutWithNonLettersShown()
     {
@@ -112,7 +119,8 @@ private slots:
 
     void twoDifferentWordsTakeTurns()
     {
-        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
+        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) +
+                 RecordBytes(QStringLiteral("beta"), QString()));
         Game().StartNewGame();
         const QString first = Game().CurrentWord;
         Game().ApplyEndOfGameRule();
@@ -130,11 +138,15 @@ private slots:
 
     void theSameWordTwiceEndsWithin101Attempts()
     {
-        OpenList(RecordBytes(QStringLiteral("same"), QString()) + RecordBytes(QStringLiteral("same"), QString()));
+        OpenList(RecordBytes(QStringLiteral("same"), QString()) +
+                 RecordBytes(QStringLiteral("same"), QString()));
         Game().StartNewGame();
         Game().ApplyEndOfGameRule();
         int draws = 0;
-        SetRndOverride([&draws] { ++draws; return 0.7f; });
+        SetRndOverride([&draws] {
+            ++draws;
+            return 0.7f;
+        });
         Game().StartNewGame();
         QCOMPARE(Game().CurrentWord, QStringLiteral("same"));
         QVERIFY2(draws <= 101, qPrintable(QString::number(draws)));
@@ -143,7 +155,8 @@ private slots:
 
     void casesAreDifferentWords()
     {
-        OpenList(RecordBytes(QStringLiteral("Cat"), QString()) + RecordBytes(QStringLiteral("CAT"), QString()));
+        OpenList(RecordBytes(QStringLiteral("Cat"), QString()) +
+                 RecordBytes(QStringLiteral("CAT"), QString()));
         Game().StartNewGame();
         const QString first = Game().CurrentWord;
         Game().StartNewGame();
@@ -168,7 +181,8 @@ private slots:
 
     void aTombstoneCanBeDrawn()
     {
-        OpenList(RecordBytes(QStringLiteral("gone"), QString(), -1) + RecordBytes(QStringLiteral("kept"), QString()));
+        OpenList(RecordBytes(QStringLiteral("gone"), QString(), -1) +
+                 RecordBytes(QStringLiteral("kept"), QString()));
         SetRndOverride([] { return DrawOf(1, 2); });
         Game().StartNewGame();
         QCOMPARE(Game().CurrentWord, QStringLiteral("gone"));
@@ -176,7 +190,8 @@ private slots:
 
     void aDrawAtTheTopOfTheRangeNamesTheLastRecord()
     {
-        OpenList(RecordBytes(QStringLiteral("first"), QString()) + RecordBytes(QStringLiteral("last"), QString()));
+        OpenList(RecordBytes(QStringLiteral("first"), QString()) +
+                 RecordBytes(QStringLiteral("last"), QString()));
         SetRndOverride([] { return std::nextafter(1.0f, 0.0f); });
         Game().StartNewGame();
         QCOMPARE(Game().CurrentWord, QStringLiteral("last"));
@@ -207,7 +222,8 @@ private slots:
 
     void resetBoardGoesIdleAndForgetsRecentWords()
     {
-        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
+        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) +
+                 RecordBytes(QStringLiteral("beta"), QString()));
         Game().StartNewGame();
         Game().GallowsParts[0]->show();
         CurrentBoard().MissCount = 3;
@@ -233,7 +249,8 @@ private slots:
     {
         QFETCH(int, threshold);
         QFETCH(bool, visible);
-        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) + RecordBytes(QStringLiteral("beta"), QString()));
+        OpenList(RecordBytes(QStringLiteral("alpha"), QString()) +
+                 RecordBytes(QStringLiteral("beta"), QString()));
         CurrentBoard().HintThreshold = qint16(threshold);
         Game().HintButton->show();
         Game().StartNewGame();

@@ -52,7 +52,6 @@ QImage Tiled(QSize size, const QPixmap& tile)
 class GameWindowTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
-
     Hangman& Game() { return Form<Hangman>(); }
 
     void ShowGame()
@@ -87,12 +86,12 @@ private slots:
         row("Hangman", "SSPanel5", 0, 4800, 9015, 495);
         row("Hangman", "SSPanel7", 60, 60, 8895, 375);
         row("Hangman", "DatabaseLabel", 120, 60, 8715, 255);
-        row("Hangman", "Label1_0", 120, 120, 615, 495);     // A
-        row("Hangman", "Label1_13", 4800, 720, 615, 495);   // N
-        row("Hangman", "Label1_14", 120, 1380, 615, 495);   // O, lower than its row
-        row("Hangman", "Label1_15", 900, 1380, 615, 495);   // P, too
-        row("Hangman", "Label1_16", 1680, 1320, 615, 495);  // Q
-        row("Hangman", "Label1_25", 3240, 1920, 615, 495);  // Z
+        row("Hangman", "Label1_0", 120, 120, 615, 495);    // A
+        row("Hangman", "Label1_13", 4800, 720, 615, 495);  // N
+        row("Hangman", "Label1_14", 120, 1380, 615, 495);  // O, lower than its row
+        row("Hangman", "Label1_15", 900, 1380, 615, 495);  // P, too
+        row("Hangman", "Label1_16", 1680, 1320, 615, 495); // Q
+        row("Hangman", "Label1_25", 3240, 1920, 615, 495); // Z
         row("Hangman", "Letter_0", 180, 120, 375, 375);
         row("Hangman", "Letter_10", 4980, 120, 375, 375);
         row("Congrats", "OKButton", 5940, 60, 675, 375);
@@ -111,8 +110,7 @@ private slots:
         QFETCH(QRect, twips);
         auto* widget = FormNamed(form)->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(),
-                 TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(widget->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
 
     void windowsHaveTheirClientSizes()
@@ -142,8 +140,7 @@ private slots:
             const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
             const QRect box = label->contentsRect();
             const QFontMetrics metrics(label->font());
-            return box.contains(
-                metrics.boundingRect(box, int(label->alignment()) | wrap, label->text()));
+            return box.contains(metrics.boundingRect(box, int(label->alignment()) | wrap, label->text()));
         };
         QWidget* dialog = FormNamed(form);
         auto* wordLabel = dialog->findChild<QLabel*>(QStringLiteral("WordLabel"));
@@ -217,11 +214,8 @@ private slots:
         QFETCH(QPoint, twips);
         GallowsPicture* picture = Game().Picture1;
         // The picture box's border: its coordinates start inside it.
-        const QPoint at =
-            picture->contentsRect().topLeft() + QPoint(Twips(twips.x()), Twips(twips.y()));
-        const auto darkAt = [&] {
-            return qGray(picture->grab().toImage().pixel(at)) < 60;
-        };
+        const QPoint at = picture->contentsRect().topLeft() + QPoint(Twips(twips.x()), Twips(twips.y()));
+        const auto darkAt = [&] { return qGray(picture->grab().toImage().pixel(at)) < 60; };
         QVERIFY(!darkAt());
         Game().GallowsParts[part]->show();
         QVERIFY(darkAt());

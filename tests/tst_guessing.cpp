@@ -1,10 +1,10 @@
+#include "core/Random.h"
 #include "game/Congrats.h"
 #include "game/GallowsPicture.h"
 #include "game/Hangman.h"
 #include "game/LetterKey.h"
 #include "game/Sorry.h"
 #include "platform/FormRegistry.h"
-#include "core/Random.h"
 #include "platform/RealDialogs.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
@@ -117,8 +117,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && ShownAt < 0 &&
-            watched->objectName() == QLatin1String("Congrats")) {
+        if (e->type() == QEvent::Show && ShownAt < 0 && watched->objectName() == QLatin1String("Congrats")) {
             ShownAt = Clock->Now();
             DeliveredBeforeShow = Delivered;
         }
@@ -233,9 +232,11 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("misses");
-        QTest::newRow("letters the word lacks") << "cat" << "BDEFGHIJKL";
+        QTest::newRow("letters the word lacks") << "cat"
+                                                << "BDEFGHIJKL";
         // Every position is shown from the start, so no guess can win it.
-        QTest::newRow("a word without letters") << "1997" << "ABCDEFGHIJ";
+        QTest::newRow("a word without letters") << "1997"
+                                                << "ABCDEFGHIJ";
     }
     void tenMissesLose()
     {

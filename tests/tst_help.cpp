@@ -5,8 +5,8 @@
 #include "platform/FormRegistry.h"
 #include "platform/RealDialogs.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/ShellSupport.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -30,23 +30,22 @@ using namespace ShellSupport;
 namespace {
 
 // Every feature of the format, CR LF line ends and trailing blanks included.
-const QString Sample = QStringLiteral(
-    "# notes for whoever edits this file\r\n"
-    "# @topic 9 not a topic\r\n"
-    "\r\n"
-    "@topic contents Sample Help  \r\n"
-    "@keywords Zebra; apple ;  Help\r\n"
-    "First line of a paragraph\r\n"
-    "joined to its second.\r\n"
-    "\r\n"
-    "# a hash inside a topic is text\r\n"
-    "= A heading with [[4|a link]]\r\n"
-    "- first <item>\r\n"
-    "- second item\r\n"
-    "After the list.\r\n"
-    "@topic 4 Editor\r\n"
-    "@keywords apple; editing\r\n"
-    "Back to [[contents|the start]].\r\n");
+const QString Sample = QStringLiteral("# notes for whoever edits this file\r\n"
+                                      "# @topic 9 not a topic\r\n"
+                                      "\r\n"
+                                      "@topic contents Sample Help  \r\n"
+                                      "@keywords Zebra; apple ;  Help\r\n"
+                                      "First line of a paragraph\r\n"
+                                      "joined to its second.\r\n"
+                                      "\r\n"
+                                      "# a hash inside a topic is text\r\n"
+                                      "= A heading with [[4|a link]]\r\n"
+                                      "- first <item>\r\n"
+                                      "- second item\r\n"
+                                      "After the list.\r\n"
+                                      "@topic 4 Editor\r\n"
+                                      "@keywords apple; editing\r\n"
+                                      "Back to [[contents|the start]].\r\n");
 
 // Found once in initTestCase: QFINDTESTDATA may not be used inside a _data function.
 QString ShippedHelpPath;
@@ -206,7 +205,6 @@ private slots:
         QCOMPARE(viewer.KeywordList->currentItem()->text(), QStringLiteral("DATABASE.BAK"));
         QTest::mouseClick(viewer.DisplayButton, Qt::LeftButton);
         QCOMPARE(viewer.CurrentPage(), QStringLiteral("4"));
-
     }
 
     void aKeywordOfSeveralTopicsOffersThemAll()
@@ -265,7 +263,8 @@ private slots:
                  QFileInfo(Work->filePath(QStringLiteral("hangman.hlp"))).canonicalFilePath());
         QVERIFY(QFile::copy(ShippedHelp(), ApplicationHelpFile()));
         QCOMPARE(FindHelpFile(HelpFileName), ApplicationHelpFile());
-        QCOMPARE(ApplicationHelpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/HANGMAN.HLP"));
+        QCOMPARE(ApplicationHelpFile(),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/HANGMAN.HLP"));
     }
 
     void theGameWindowsHelpCommandsCallTheViewer_data()

@@ -2,8 +2,8 @@
 #include "game/LetterKey.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/ShellSupport.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -51,10 +51,7 @@ class HintsTest : public QObject, public WindowTestFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(Store.IsValid());
-    }
+    void initTestCase() { QVERIFY(Store.IsValid()); }
 
     void init()
     {
@@ -62,27 +59,44 @@ private slots:
         StartTest();
     }
 
-    void cleanup()
-    {
-        EndTest();
-    }
+    void cleanup() { EndTest(); }
 
     void everyOccurrenceIsBlanked_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("definition");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("word in the middle") << "Dog" << "A dog is a loyal pet." << "A ___ is a loyal pet.";
-        QTest::newRow("phrase with its space") << "ice cream" << "Ice cream is cold" << "_________ is cold";
-        QTest::newRow("inside longer words") << "cat" << "A cat or a Category" << "A ___ or a ___egory";
-        QTest::newRow("back to back") << "ha" << "haha, HAHA!" << "____, ____!";
-        QTest::newRow("accented letters in any case") << "café" << "CAFÉ au lait in a café" << "____ au lait in a ____";
-        QTest::newRow("word not in it") << "owl" << "A bird that hoots at night" << "A bird that hoots at night";
-        QTest::newRow("empty definition") << "owl" << "" << "No hint in database for this word.";
+        QTest::newRow("word in the middle") << "Dog"
+                                            << "A dog is a loyal pet."
+                                            << "A ___ is a loyal pet.";
+        QTest::newRow("phrase with its space") << "ice cream"
+                                               << "Ice cream is cold"
+                                               << "_________ is cold";
+        QTest::newRow("inside longer words") << "cat"
+                                             << "A cat or a Category"
+                                             << "A ___ or a ___egory";
+        QTest::newRow("back to back") << "ha"
+                                      << "haha, HAHA!"
+                                      << "____, ____!";
+        QTest::newRow("accented letters in any case") << "café"
+                                                      << "CAFÉ au lait in a café"
+                                                      << "____ au lait in a ____";
+        QTest::newRow("word not in it") << "owl"
+                                        << "A bird that hoots at night"
+                                        << "A bird that hoots at night";
+        QTest::newRow("empty definition") << "owl"
+                                          << ""
+                                          << "No hint in database for this word.";
         // Each of these would be found again in its own blanks for ever.
-        QTest::newRow("no word at all") << "" << "A word's old definition" << "A word's old definition";
-        QTest::newRow("word of underscores") << "___" << "Fill in the ___ here" << "Fill in the ___ here";
-        QTest::newRow("underscores and letters") << "a_b" << "a_b or A_B" << "___ or ___";
+        QTest::newRow("no word at all") << ""
+                                        << "A word's old definition"
+                                        << "A word's old definition";
+        QTest::newRow("word of underscores") << "___"
+                                             << "Fill in the ___ here"
+                                             << "Fill in the ___ here";
+        QTest::newRow("underscores and letters") << "a_b"
+                                                 << "a_b or A_B"
+                                                 << "___ or ___";
     }
     void everyOccurrenceIsBlanked()
     {

@@ -1,16 +1,16 @@
 #include "app/Welcome.h"
+#include "core/RecordFile.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -88,16 +88,20 @@ class NewListTest : public QObject, public WindowTestFixture {
     EditorSeen ClickOKThroughEditor(CreateNewList& dialog, bool* editorShown = nullptr)
     {
         EditorSeen seen;
-        ModalDriver<DatabaseEditor> driver([&seen](DatabaseEditor& editor) {
-            seen.Modal = editor.IsModalShowing();
-            seen.Items = ItemTexts(editor.DatabaseBox);
-            seen.Word = editor.WordBox->text();
-            seen.Definition = editor.DefinitionBox->toPlainText();
-            seen.Label4 = editor.Label4->text();
-            seen.FileSize = QFileInfo(Lists().WordListPath).exists() ? QFileInfo(Lists().WordListPath).size() : -1;
-            seen.ListOpen = RecordFile::IsOpen(Lists().WordListFile);
-            editor.HideForm();
-        }, 2000);
+        ModalDriver<DatabaseEditor> driver(
+            [&seen](DatabaseEditor& editor) {
+                seen.Modal = editor.IsModalShowing();
+                seen.Items = ItemTexts(editor.DatabaseBox);
+                seen.Word = editor.WordBox->text();
+                seen.Definition = editor.DefinitionBox->toPlainText();
+                seen.Label4 = editor.Label4->text();
+                seen.FileSize = QFileInfo(Lists().WordListPath).exists()
+                                    ? QFileInfo(Lists().WordListPath).size()
+                                    : -1;
+                seen.ListOpen = RecordFile::IsOpen(Lists().WordListFile);
+                editor.HideForm();
+            },
+            2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
         if (editorShown)
             *editorShown = driver.Ran();
@@ -107,15 +111,9 @@ class NewListTest : public QObject, public WindowTestFixture {
 private slots:
     void initTestCase() { QVERIFY(Store.IsValid()); }
 
-    void init()
-    {
-        StartTest(Folder::Current);
-    }
+    void init() { StartTest(Folder::Current); }
 
-    void cleanup()
-    {
-        EndTest();
-    }
+    void cleanup() { EndTest(); }
 
     void aNewNameIsCreatedEmptyAndEditedModally()
     {
@@ -155,10 +153,13 @@ private slots:
         const QString list = Path(QStringLiteral("NEW.DAT"));
         (*Fake)->ExpectOpenFile(list);
         CreateNewList& dialog = ShownDialog(0);
-        ModalDriver<DatabaseEditor> driver([](DatabaseEditor& editor) {
-            RecordFile::PutRecord(Lists().WordListFile, 1, RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
-            editor.HideForm();
-        }, 2000);
+        ModalDriver<DatabaseEditor> driver(
+            [](DatabaseEditor& editor) {
+                RecordFile::PutRecord(Lists().WordListFile, 1,
+                                      RecordBytes(QStringLiteral("owl"), QStringLiteral("A night bird")));
+                editor.HideForm();
+            },
+            2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
         QVERIFY(driver.Ran());
         RecordFile::CloseAll();
@@ -207,7 +208,8 @@ private slots:
     {
         QFETCH(bool, theOpenList);
         OpenCurrentList();
-        const QString list = theOpenList ? Lists().WordListPath : WriteList(Work->path(), QStringLiteral("FRUIT.DAT"), Fruit);
+        const QString list = theOpenList ? Lists().WordListPath
+                                         : WriteList(Work->path(), QStringLiteral("FRUIT.DAT"), Fruit);
         const QByteArray before = ReadFileBytes(list);
         (*Fake)->ExpectOpenFile(list);
         (*Fake)->ExpectMessageBox([list](const QString& text) { QCOMPARE(text, list + Exists); });
@@ -303,7 +305,9 @@ private slots:
             WriteFileBytes(destination, Fruit);
         (*Fake)->ExpectOpenFile(destination);
         if (exists)
-            (*Fake)->ExpectMessageBox([destination](const QString& text) { QCOMPARE(text, destination + Exists); });
+            (*Fake)->ExpectMessageBox([destination](const QString& text) {
+                QCOMPARE(text, destination + Exists);
+            });
         CreateNewList& dialog = ShownDialog(1);
         struct {
             bool Modal = false;
@@ -312,15 +316,17 @@ private slots:
             QStringList DestinationWords;
             int EditorItems = -1;
         } seen;
-        ModalDriver<CustomWordListEditor> driver([&](CustomWordListEditor& transfer) {
-            seen.Modal = transfer.IsModalShowing();
-            seen.Source = transfer.SourceName->text();
-            seen.Destination = transfer.DestinationName->text();
-            seen.Bytes = ReadFileBytes(destination);
-            for (int i = 0; i < transfer.CustomWordListBox->ListCount(); ++i)
-                seen.DestinationWords << transfer.CustomWordListBox->List(i).trimmed();
-            transfer.HideForm();
-        }, 2000);
+        ModalDriver<CustomWordListEditor> driver(
+            [&](CustomWordListEditor& transfer) {
+                seen.Modal = transfer.IsModalShowing();
+                seen.Source = transfer.SourceName->text();
+                seen.Destination = transfer.DestinationName->text();
+                seen.Bytes = ReadFileBytes(destination);
+                for (int i = 0; i < transfer.CustomWordListBox->ListCount(); ++i)
+                    seen.DestinationWords << transfer.CustomWordListBox->List(i).trimmed();
+                transfer.HideForm();
+            },
+            2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
 
         QVERIFY(driver.Ran());
@@ -342,13 +348,15 @@ private slots:
         const QString destination = Path(QStringLiteral("PETS.DAT"));
         (*Fake)->ExpectOpenFile(destination);
         CreateNewList& dialog = ShownDialog(1);
-        ModalDriver<CustomWordListEditor> driver([](CustomWordListEditor& transfer) {
-            for (int i = 0; i < 2; ++i) {
-                transfer.DatabaseListBox->Items()->SetListIndex(i);
-                QTest::mouseClick(transfer.AddButton, Qt::LeftButton);
-            }
-            transfer.ExitMenu->trigger();
-        }, 2000);
+        ModalDriver<CustomWordListEditor> driver(
+            [](CustomWordListEditor& transfer) {
+                for (int i = 0; i < 2; ++i) {
+                    transfer.DatabaseListBox->Items()->SetListIndex(i);
+                    QTest::mouseClick(transfer.AddButton, Qt::LeftButton);
+                }
+                transfer.ExitMenu->trigger();
+            },
+            2000);
         QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
 
         QVERIFY(driver.Ran());
@@ -403,7 +411,9 @@ private slots:
         // where a count left from the old list drew past the end of the new one, box after box.
         QCOMPARE(Lists().RecordCount, qint16(0));
         QCOMPARE(Form<Hangman>().DatabaseLabel->text(), list);
-        (*Fake)->ExpectMessageBox([](const QString& text) { QVERIFY(text.contains(QLatin1String("less than 2 words"))); });
+        (*Fake)->ExpectMessageBox([](const QString& text) {
+            QVERIFY(text.contains(QLatin1String("less than 2 words")));
+        });
         Form<Hangman>().StartNewGame();
     }
 };

@@ -1,9 +1,9 @@
-#include "platform/FormRegistry.h"
+#include "core/DialogService.h"
 #include "core/ListCollation.h"
+#include "platform/FormRegistry.h"
 #include "platform/ProgramWindow.h"
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
-#include "core/DialogService.h"
 #include "support/FakeClock.h"
 #include "wordlist/Hangman1.h"
 
@@ -61,7 +61,8 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         FormRegistry::DestroyAll();
-        QTRY_VERIFY(!ProgramWindow::ActiveProgramWindow() || !ProgramWindow::ActiveProgramWindow()->isVisible());
+        QTRY_VERIFY(!ProgramWindow::ActiveProgramWindow() ||
+                    !ProgramWindow::ActiveProgramWindow()->isVisible());
     }
 
     void firstShowingActivatesOnce()
@@ -184,9 +185,10 @@ private slots:
         const auto oracle = [&collator](const QString& a, const QString& b) {
             return collator.compare(TrimSpaces(a), TrimSpaces(b));
         };
-        const QStringList odd = {"ice cream", "x-ray", "caf\u00e9", "Cafe", "1997", "o'clock",
-                                 "zo\u00eb", "\u00c6gir", "\u00e9lan", "a b", "a-b", "", "ss",
-                                 "\u00dfa", "na\u00efve", "\u00ff", "~", "a1", "AB", "b\u00c4"};
+        const QStringList odd = {"ice cream", "x-ray",    "caf\u00e9", "Cafe",      "1997",
+                                 "o'clock",   "zo\u00eb", "\u00c6gir", "\u00e9lan", "a b",
+                                 "a-b",       "",         "ss",        "\u00dfa",   "na\u00efve",
+                                 "\u00ff",    "~",        "a1",        "AB",        "b\u00c4"};
         std::mt19937 random(7);
         const QString letters = QStringLiteral("aAbBzZ");
         std::vector<ListItem> items;
@@ -211,19 +213,17 @@ private slots:
                      qPrintable(items[i].Text + QStringLiteral(" | ") + items[i + 1].Text));
         }
         std::vector<ListItem> expected = items;
-        std::stable_sort(expected.begin(), expected.end(),
-                         [&oracle](const ListItem& a, const ListItem& b) {
-                             return oracle(a.Text, b.Text) < 0;
-                         });
+        std::stable_sort(expected.begin(), expected.end(), [&oracle](const ListItem& a, const ListItem& b) {
+            return oracle(a.Text, b.Text) < 0;
+        });
         SortedListBox list;
         list.AddItems(items);
         QCOMPARE(list.ListCount(), int(expected.size()));
         for (int i = 0; i < list.ListCount(); ++i)
             QCOMPARE(list.ItemData(i), expected[size_t(i)].Data);
         QCOMPARE(list.NewIndex(), int(std::find_if(expected.begin(), expected.end(),
-                                                   [](const ListItem& item) {
-                                                       return item.Data == 2999;
-                                                   }) - expected.begin()));
+                                                   [](const ListItem& item) { return item.Data == 2999; }) -
+                                      expected.begin()));
     }
 
     void onlyCodeSelectionRunsTheClickHandling()
@@ -271,12 +271,14 @@ private slots:
 
     void dataFilterShowsEitherCase()
     {
-        const QStringList filters =
-            QtNameFilters(QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
+        const QStringList filters = QtNameFilters(
+            QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
         QCOMPARE(filters, (QStringList{"Data Files (*.DAT)", "All Files (*.*)"}));
         const auto matches = [](const QString& filter, const QString& name) {
             for (const QString& glob : AnyCaseGlobs(filter))
-                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob)).match(name).hasMatch())
+                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob))
+                        .match(name)
+                        .hasMatch())
                     return true;
             return false;
         };

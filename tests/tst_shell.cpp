@@ -1,16 +1,16 @@
 #include "app/AboutForm.h"
 #include "app/Welcome.h"
+#include "core/RecordFile.h"
 #include "editors/CreateNewList.h"
 #include "editors/DatabaseEditor.h"
-#include "game/Hangman.h"
 #include "game/GallowsPicture.h"
+#include "game/Hangman.h"
 #include "game/LetterKey.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -105,10 +105,7 @@ class ShellTest : public QObject, public WindowTestFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(Store.IsValid());
-    }
+    void initTestCase() { QVERIFY(Store.IsValid()); }
 
     void init()
     {
@@ -117,10 +114,7 @@ private slots:
         Activations = 0;
     }
 
-    void cleanup()
-    {
-        EndTest();
-    }
+    void cleanup() { EndTest(); }
 
     void menuBarIsLaidOutAsDesigned()
     {
@@ -229,13 +223,27 @@ private slots:
         QTest::addColumn<bool>("hintsOn");
         QTest::addColumn<int>("threshold");
         QTest::addColumn<bool>("keyboardOn");
-        QTest::newRow("all off") << "False" << "0" << "False" << false << 0 << false;
-        QTest::newRow("all on") << "True" << "10" << "True" << true << 10 << true;
-        QTest::newRow("other letter case") << "false" << "3" << "TRUE" << false << 3 << true;
-        QTest::newRow("threshold above 10 kept") << "True" << "12" << "True" << true << 12 << true;
-        QTest::newRow("negative threshold kept") << "True" << "-3" << "True" << true << -3 << true;
-        QTest::newRow("not flags nor numbers") << "maybe" << "many" << "yes" << true << 1 << true;
-        QTest::newRow("threshold past 16 bits") << "True" << "40000" << "True" << true << 1 << true;
+        QTest::newRow("all off") << "False"
+                                 << "0"
+                                 << "False" << false << 0 << false;
+        QTest::newRow("all on") << "True"
+                                << "10"
+                                << "True" << true << 10 << true;
+        QTest::newRow("other letter case") << "false"
+                                           << "3"
+                                           << "TRUE" << false << 3 << true;
+        QTest::newRow("threshold above 10 kept") << "True"
+                                                 << "12"
+                                                 << "True" << true << 12 << true;
+        QTest::newRow("negative threshold kept") << "True"
+                                                 << "-3"
+                                                 << "True" << true << -3 << true;
+        QTest::newRow("not flags nor numbers") << "maybe"
+                                               << "many"
+                                               << "yes" << true << 1 << true;
+        QTest::newRow("threshold past 16 bits") << "True"
+                                                << "40000"
+                                                << "True" << true << 1 << true;
     }
     void storedSettingsAreRestored()
     {
@@ -353,9 +361,12 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("About box") << "AboutHangmanMenu" << "AboutForm";
-        QTest::newRow("word list editor") << "EditDatabaseMenu" << "DatabaseEditor";
-        QTest::newRow("new-list dialog") << "CreateNewMenu" << "CreateNewList";
+        QTest::newRow("About box") << "AboutHangmanMenu"
+                                   << "AboutForm";
+        QTest::newRow("word list editor") << "EditDatabaseMenu"
+                                          << "DatabaseEditor";
+        QTest::newRow("new-list dialog") << "CreateNewMenu"
+                                         << "CreateNewList";
     }
     void returningToTheGameStartsANewGameOnlyFromProgramWindows()
     {
@@ -459,9 +470,11 @@ private slots:
         Hangman& game = LoadGame();
         game.SaveSettings();
         QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), QString());
-        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("ShowHints")), QStringLiteral("True"));
+        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("ShowHints")),
+                 QStringLiteral("True"));
         QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("Guesses")), QStringLiteral("1"));
-        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard")), QStringLiteral("True"));
+        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard")),
+                 QStringLiteral("True"));
     }
 };
 

@@ -1,11 +1,11 @@
 #include "app/HMTitlePage.h"
-#include "platform/FormLook.h"
 #include "game/Hangman.h"
+#include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/ShellSupport.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -67,10 +67,7 @@ class TitleTest : public QObject, public WindowTestFixture {
     std::unique_ptr<ScopedFakeClock> Clock;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(Store.IsValid());
-    }
+    void initTestCase() { QVERIFY(Store.IsValid()); }
 
     void init()
     {

@@ -1,29 +1,29 @@
+#include "core/RecordFile.h"
 #include "editors/AddToDatabase.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/FaultyFiles.h"
 #include "support/ModalDriver.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,10 +139,7 @@ class TransferTest : public QObject, public WindowTestFixture {
         return w;
     }
 
-    void WaitForActivation(int count)
-    {
-        QTRY_COMPARE(Activations, count);
-    }
+    void WaitForActivation(int count) { QTRY_COMPARE(Activations, count); }
 
     // Types `text` into the source's search field with nothing selected and presses Add, which
     // shows the add-word dialog; `action` runs on it.
@@ -172,10 +169,7 @@ private slots:
         connect(&Transfer(), &ProgramWindow::Activated, this, [this] { ++Activations; });
     }
 
-    void cleanup()
-    {
-        EndTest();
-    }
+    void cleanup() { EndTest(); }
 
     void windowIsLaidOutAndShownByTransferWords()
     {
@@ -293,7 +287,8 @@ private slots:
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("Emu "));
         // Typing runs no click handling: the buttons stay, the equal word is selected.
-        QCOMPARE(w.DatabaseListBox->Items()->ListIndex(), Find(w.DatabaseListBox->Items(), QStringLiteral("emu")));
+        QCOMPARE(w.DatabaseListBox->Items()->ListIndex(),
+                 Find(w.DatabaseListBox->Items(), QStringLiteral("emu")));
         QVERIFY(w.AddButton->isEnabled());
         QTest::mouseClick(w.AddButton, Qt::LeftButton);
         QCOMPARE(ReadFileBytes(DestPath()), Dest + Emu);
@@ -322,10 +317,10 @@ private slots:
         QTest::addColumn<QStringList>("left");
         const QByteArray antGone = RecordBytes(QStringLiteral("ant"), QStringLiteral("A tiny insect"), -1);
         const QByteArray catGone = RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet"), -1);
-        QTest::newRow("first of three") << Ant + Bee + Cat << "ant" << antGone + Bee + Cat
-                                        << QStringList{"bee=2", "cat=3"};
-        QTest::newRow("last of three") << Ant + Bee + Cat << "cat" << Ant + Bee + catGone
-                                       << QStringList{"ant=1", "bee=2"};
+        QTest::newRow("first of three")
+            << Ant + Bee + Cat << "ant" << antGone + Bee + Cat << QStringList{"bee=2", "cat=3"};
+        QTest::newRow("last of three")
+            << Ant + Bee + Cat << "cat" << Ant + Bee + catGone << QStringList{"ant=1", "bee=2"};
         QTest::newRow("the only item") << Ant << "ant" << antGone << QStringList{};
     }
     void deleteTombstonesAndSelectsNothing()
@@ -382,11 +377,15 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("message");
         QTest::newRow("destination as source")
-            << true << "DEST.DAT" << "Source file name must be different than destination file name.";
+            << true << "DEST.DAT"
+            << "Source file name must be different than destination file name.";
         QTest::newRow("source as destination")
-            << false << "SOURCE.DAT" << "Destination file name must be different than source file name.";
-        QTest::newRow("destination's name in other letters as source") << true << "dest.dat" << "";
-        QTest::newRow("source's name in other letters as destination") << false << "source.dat" << "";
+            << false << "SOURCE.DAT"
+            << "Destination file name must be different than source file name.";
+        QTest::newRow("destination's name in other letters as source") << true << "dest.dat"
+                                                                       << "";
+        QTest::newRow("source's name in other letters as destination") << false << "source.dat"
+                                                                       << "";
     }
     void sourceAndDestinationMustDiffer()
     {
@@ -417,7 +416,8 @@ private slots:
             QVERIFY(items.isEmpty());
         }
         // The other side is untouched.
-        QCOMPARE(openSource ? Lists().DestListPath : Lists().WordListPath, openSource ? DestPath() : SourcePath());
+        QCOMPARE(openSource ? Lists().DestListPath : Lists().WordListPath,
+                 openSource ? DestPath() : SourcePath());
     }
 
     void aCancelledOpenLeavesThatSideEmpty_data()
@@ -440,7 +440,8 @@ private slots:
         QVERIFY((openSource ? w.SourceName : w.DestinationName)->text().isEmpty());
         QVERIFY((openSource ? SourceItems() : DestItems()).isEmpty());
         QVERIFY(!RecordFile::IsOpen(file));
-        QCOMPARE(openSource ? Lists().DestListPath : Lists().WordListPath, openSource ? DestPath() : SourcePath());
+        QCOMPARE(openSource ? Lists().DestListPath : Lists().WordListPath,
+                 openSource ? DestPath() : SourcePath());
     }
 
     void exitCompactsTheDestination_data()
@@ -592,7 +593,8 @@ private slots:
             QVERIFY(!dialog.AddCheckBox[0]->isChecked());
             QTest::mouseClick(dialog.Command1, Qt::LeftButton);
         });
-        QCOMPARE(ReadFileBytes(DestPath()), Dest + RecordBytes(QStringLiteral("lynx"), QStringLiteral("A grey hunter")));
+        QCOMPARE(ReadFileBytes(DestPath()),
+                 Dest + RecordBytes(QStringLiteral("lynx"), QStringLiteral("A grey hunter")));
         QCOMPARE(ReadFileBytes(SourcePath()), Source);
 
         AddTyped(QStringLiteral("mink"), [](AddToDatabase& dialog) {
@@ -662,44 +664,51 @@ private slots:
         // Exit with two words makes the destination current; the source is chosen again.
         QTest::newRow("exit with two destination words, shown again, add")
             << steps("current A;transfer;dest DST;add apple;add apple;exit;transfer;source A;mark;add cherry")
-            << "DST" << "gains cherry";
+            << "DST"
+            << "gains cherry";
         QTest::newRow("exit with two destination words, shown again, delete")
-            << steps("current A;transfer;dest DST;add apple;add banana;exit;transfer;source A;mark;delete banana")
-            << "DST" << "tombstones 2";
+            << steps("current A;transfer;dest DST;add apple;add banana;exit;transfer;source A;mark;delete "
+                     "banana")
+            << "DST"
+            << "tombstones 2";
         QTest::newRow("exit with one destination word, shown again, add")
-            << steps("current A;transfer;dest DST;add apple;exit;transfer;mark;add date")
-            << "DST" << "gains date";
+            << steps("current A;transfer;dest DST;add apple;exit;transfer;mark;add date") << "DST"
+            << "gains date";
         QTest::newRow("exit with an empty destination, shown again, add")
-            << steps("current A;transfer;dest DST;exit;transfer;mark;add apple")
-            << "DST" << "gains apple";
+            << steps("current A;transfer;dest DST;exit;transfer;mark;add apple") << "DST"
+            << "gains apple";
         QTest::newRow("exit with an empty destination, another destination, add")
-            << steps("current A;transfer;dest DST;exit;transfer;dest FOUR;mark;add elder")
-            << "FOUR" << "gains elder";
+            << steps("current A;transfer;dest DST;exit;transfer;dest FOUR;mark;add elder") << "FOUR"
+            << "gains elder";
         QTest::newRow("exit with four destination words, shown again, delete")
-            << steps("current A;transfer;dest FOUR;exit;transfer;mark;delete lime")
-            << "FOUR" << "tombstones 2";
+            << steps("current A;transfer;dest FOUR;exit;transfer;mark;delete lime") << "FOUR"
+            << "tombstones 2";
         QTest::newRow("new list by transferring, open source, add")
-            << steps("current A;newlist NEW;source TWO;mark;add fig;exit")
-            << "NEW" << "gains fig";
+            << steps("current A;newlist NEW;source TWO;mark;add fig;exit") << "NEW"
+            << "gains fig";
         QTest::newRow("the editor compacts while the window is open")
-            << steps("current A;transfer;dest FOUR;editor;editor exit;back;mark;add banana")
-            << "FOUR" << "gains banana";
+            << steps("current A;transfer;dest FOUR;editor;editor exit;back;mark;add banana") << "FOUR"
+            << "gains banana";
         QTest::newRow("select word list while the window is open")
-            << steps("current A;transfer;dest FOUR;select TWO;back;mark;add grape")
-            << "FOUR" << "gains grape";
+            << steps("current A;transfer;dest FOUR;select TWO;back;mark;add grape") << "FOUR"
+            << "gains grape";
     }
     void transferFlows()
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, changed);
         QFETCH(QString, change);
-        const QMap<QString, QByteArray> words{
-            {"apple", RecordBytes("apple", "A crisp fruit")}, {"banana", RecordBytes("banana", "A long yellow fruit")},
-            {"cherry", RecordBytes("cherry", "A small red fruit")}, {"date", RecordBytes("date", "A sweet palm fruit")},
-            {"elder", RecordBytes("elder", "A shrub with dark berries")}, {"fig", RecordBytes("fig", "A soft fruit")},
-            {"grape", RecordBytes("grape", "It grows in bunches")}, {"kiwi", RecordBytes("kiwi", "A furry fruit")},
-            {"lime", RecordBytes("lime", "A sour green fruit")}, {"mango", RecordBytes("mango", "A tropical fruit")},
-            {"nut", RecordBytes("nut", "A hard-shelled seed")}};
+        const QMap<QString, QByteArray> words{{"apple", RecordBytes("apple", "A crisp fruit")},
+                                              {"banana", RecordBytes("banana", "A long yellow fruit")},
+                                              {"cherry", RecordBytes("cherry", "A small red fruit")},
+                                              {"date", RecordBytes("date", "A sweet palm fruit")},
+                                              {"elder", RecordBytes("elder", "A shrub with dark berries")},
+                                              {"fig", RecordBytes("fig", "A soft fruit")},
+                                              {"grape", RecordBytes("grape", "It grows in bunches")},
+                                              {"kiwi", RecordBytes("kiwi", "A furry fruit")},
+                                              {"lime", RecordBytes("lime", "A sour green fruit")},
+                                              {"mango", RecordBytes("mango", "A tropical fruit")},
+                                              {"nut", RecordBytes("nut", "A hard-shelled seed")}};
         const auto bytesOf = [&words](const char* list) {
             QByteArray bytes;
             for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' ')))
@@ -765,7 +774,8 @@ private slots:
                     CreateNewList& dialog = Form<CreateNewList>();
                     dialog.ShowModeless();
                     dialog.CreateOption[1]->setChecked(true);
-                    ModalDriver<CustomWordListEditor> driver([&run, i](CustomWordListEditor&) { run(i + 1); }, 3000);
+                    ModalDriver<CustomWordListEditor> driver([&run, i](CustomWordListEditor&) { run(i + 1); },
+                                                             3000);
                     QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
                     QVERIFY(driver.Ran());
                     return;
@@ -793,9 +803,10 @@ private slots:
         }
         const QMap<QString, QByteArray> after = contents();
         for (const QString& name : names)
-            QVERIFY2(after[name] == expected[name],
-                     qPrintable(QStringLiteral("%1: %2 bytes, expected %3").arg(name).arg(after[name].size())
-                                    .arg(expected[name].size())));
+            QVERIFY2(after[name] == expected[name], qPrintable(QStringLiteral("%1: %2 bytes, expected %3")
+                                                                   .arg(name)
+                                                                   .arg(after[name].size())
+                                                                   .arg(expected[name].size())));
     }
 };
 

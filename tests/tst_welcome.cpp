@@ -1,12 +1,12 @@
 #include "app/AboutForm.h"
-#include "core/ProgramFiles.h"
 #include "app/Welcome.h"
+#include "core/ProgramFiles.h"
 #include "editors/CreateNewList.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -38,15 +38,9 @@ class WelcomeTest : public QObject, public WindowTestFixture {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(Store.IsValid());
-    }
+    void initTestCase() { QVERIFY(Store.IsValid()); }
 
-    void init()
-    {
-        StartTest();
-    }
+    void init() { StartTest(); }
 
     void cleanup()
     {
@@ -178,8 +172,8 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::addColumn<QString>("text");
         QTest::newRow("this version") << 2 << 0 << 0 << "Linux" << 64 << "Version 2.0.0 for Linux 64-bit";
-        QTest::newRow("no leading zeros") << 10 << 4 << 12 << "FreeBSD" << 32
-                                          << "Version 10.4.12 for FreeBSD 32-bit";
+        QTest::newRow("no leading zeros")
+            << 10 << 4 << 12 << "FreeBSD" << 32 << "Version 10.4.12 for FreeBSD 32-bit";
     }
     void versionTextHasThreeNumbers()
     {

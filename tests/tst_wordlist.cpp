@@ -1,11 +1,11 @@
+#include "core/RecordFile.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
-#include "core/RecordFile.h"
 #include "platform/SimpleCombo.h"
 #include "support/FakeDialogs.h"
-#include "support/WindowTestFixture.h"
 #include "support/FaultyFiles.h"
+#include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
@@ -18,9 +18,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <memory>
 #include <vector>
 
 using namespace Hangman1;
@@ -72,10 +72,7 @@ private slots:
         ListDir = Work->path() + QStringLiteral("/lists");
     }
 
-    void cleanup()
-    {
-        EndTest();
-    }
+    void cleanup() { EndTest(); }
 
     void openFillsTheEditorWithLiveWords()
     {

@@ -103,21 +103,29 @@ private slots:
 
         const QByteArray cat = RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet"));
         const QByteArray ant = RecordBytes(QStringLiteral("ant"), QStringLiteral("A tiny insect"));
-        QTest::newRow("tab") << QByteArray("cat\tA small pet\nant\tA tiny insect\n") << QStringList() << cat + ant;
+        QTest::newRow("tab") << QByteArray("cat\tA small pet\nant\tA tiny insect\n") << QStringList()
+                             << cat + ant;
         QTest::newRow("semicolon, no final newline")
             << QByteArray("cat;A small pet\nant;A tiny insect") << QStringList() << cat + ant;
-        QTest::newRow("word alone") << QByteArray("cat\n") << QStringList() << RecordBytes(QStringLiteral("cat"), {});
+        QTest::newRow("word alone") << QByteArray("cat\n") << QStringList()
+                                    << RecordBytes(QStringLiteral("cat"), {});
         QTest::newRow("a tab line splits at the tab, not the semicolon")
-            << QByteArray("a;b\tc;d\n") << QStringList() << RecordBytes(QStringLiteral("a;b"), QStringLiteral("c;d"));
-        QTest::newRow("byte order mark and CRLF")
-            << QByteArray("\xEF\xBB\xBF" "cat\tA small pet\r\nant\tA tiny insect\r\n") << QStringList() << cat + ant;
+            << QByteArray("a;b\tc;d\n") << QStringList()
+            << RecordBytes(QStringLiteral("a;b"), QStringLiteral("c;d"));
+        QTest::newRow("byte order mark and CRLF") << QByteArray("\xEF\xBB\xBF"
+                                                                "cat\tA small pet\r\nant\tA tiny insect\r\n")
+                                                  << QStringList() << cat + ant;
         QTest::newRow("blank lines and padding skipped")
             << QByteArray("\n  cat \t\t A small pet  \n \t \n") << QStringList() << cat;
-        QTest::newRow("UTF-8 to Windows-1252")
-            << QByteArray("caf\xC3\xA9\tCr\xC3\xA8me \xE2\x82\xAC" "5 \xE2\x80\x94 \xC5\x93uf\n") << QStringList()
-            << RawRecord("caf\xE9", "Cr\xE8me \x80" "5 \x97 \x9C" "uf");
+        QTest::newRow("UTF-8 to Windows-1252") << QByteArray("caf\xC3\xA9\tCr\xC3\xA8me \xE2\x82\xAC"
+                                                             "5 \xE2\x80\x94 \xC5\x93uf\n")
+                                               << QStringList()
+                                               << RawRecord("caf\xE9", "Cr\xE8me \x80"
+                                                                       "5 \x97 \x9C"
+                                                                       "uf");
         QTest::newRow("CSV with quotes")
-            << QByteArray("Word, Definition\r\n\"a,b\",\"He said \"\"hi\"\", then left\"\ncat,A small pet\n,\n")
+            << QByteArray(
+                   "Word, Definition\r\n\"a,b\",\"He said \"\"hi\"\", then left\"\ncat,A small pet\n,\n")
             << QStringList()
             << RecordBytes(QStringLiteral("a,b"), QStringLiteral("He said \"hi\", then left")) + cat;
         QTest::newRow("CSV empty trailing columns")
@@ -127,11 +135,12 @@ private slots:
                                << QStringList{QStringLiteral("--cut")}
                                << RecordBytes(QStringLiteral("encyclopedi"), QString(120, QLatin1Char('x'))) +
                                       RecordBytes(QStringLiteral("ice cream c"), {});
-        QTest::newRow("--allow-duplicates") << QByteArray("cat\nCAT\n") << QStringList{QStringLiteral("--allow-duplicates")}
-                                            << RecordBytes(QStringLiteral("cat"), {}) + RecordBytes(QStringLiteral("CAT"), {});
+        QTest::newRow("--allow-duplicates")
+            << QByteArray("cat\nCAT\n") << QStringList{QStringLiteral("--allow-duplicates")}
+            << RecordBytes(QStringLiteral("cat"), {}) + RecordBytes(QStringLiteral("CAT"), {});
         QTest::newRow("longest texts fit")
-            << QByteArray("abcdefghijk\t") + QByteArray(120, 'd') + "\n" << QStringList()
-            << RecordBytes(QStringLiteral("abcdefghijk"), QString(120, QLatin1Char('d')));
+            << QByteArray("abcdefghijk\t") + QByteArray(120, 'd') + "\n"
+            << QStringList() << RecordBytes(QStringLiteral("abcdefghijk"), QString(120, QLatin1Char('d')));
     }
 
     void importWritesWhatTheGameReads()
@@ -164,20 +173,25 @@ private slots:
                                        << "words.txt:2: word \"encyclopedia\" is 12 characters, more than 11";
         QTest::newRow("definition too long") << QByteArray("ant\t") + QByteArray(121, 'd')
                                              << "words.txt:1: definition is 121 characters, more than 120";
-        QTest::newRow("no Windows-1252 form") << QByteArray("ant\n\xC5\x9D" "elo\tEsperanto\n")
-                                              << "words.txt:2: \"\xC5\x9D\" (U+015D) in the word has no Windows-1252 form";
-        QTest::newRow("control character") << QByteArray("ant\tone\x01two\n")
-                                           << "words.txt:1: control character U+0001 in the definition";
-        QTest::newRow("tab inside a quoted CSV field") << QByteArray("word,definition\nant,\"a\tb\"\n")
-                                                       << "words.txt:2: control character U+0009 in the definition";
+        QTest::newRow("no Windows-1252 form")
+            << QByteArray("ant\n\xC5\x9D"
+                          "elo\tEsperanto\n")
+            << "words.txt:2: \"\xC5\x9D\" (U+015D) in the word has no Windows-1252 form";
+        QTest::newRow("control character")
+            << QByteArray("ant\tone\x01two\n") << "words.txt:1: control character U+0001 in the definition";
+        QTest::newRow("tab inside a quoted CSV field")
+            << QByteArray("word,definition\nant,\"a\tb\"\n")
+            << "words.txt:2: control character U+0009 in the definition";
         QTest::newRow("empty word") << QByteArray("ant\n\tOnly a definition\n") << "words.txt:2: empty word";
-        QTest::newRow("duplicate in the list") << QByteArray("BEE  \n") << "words.txt:1: \"BEE\" is already in the list (record 1)";
-        QTest::newRow("duplicate in the text") << QByteArray("ant\nfly\nAnt;again\n")
-                                               << "words.txt:3: \"Ant\" is already in the list (line 1)";
+        QTest::newRow("duplicate in the list")
+            << QByteArray("BEE  \n") << "words.txt:1: \"BEE\" is already in the list (record 1)";
+        QTest::newRow("duplicate in the text")
+            << QByteArray("ant\nfly\nAnt;again\n") << "words.txt:3: \"Ant\" is already in the list (line 1)";
         QTest::newRow("not UTF-8") << QByteArray("ant\nfl\xFFy\n") << "words.txt:2: not valid UTF-8";
         QTest::newRow("unclosed quote") << QByteArray("word,definition\nant,\"open\nfly,x\n")
                                         << "words.txt:2: a quoted field is not closed";
-        QTest::newRow("extra CSV field") << QByteArray("word,definition\nant,x,y\n") << "words.txt:2: more than two fields";
+        QTest::newRow("extra CSV field")
+            << QByteArray("word,definition\nant,x,y\n") << "words.txt:2: more than two fields";
     }
 
     void importRejectsAndWritesNothing()
@@ -204,7 +218,8 @@ private slots:
 
     void keepGoingWritesTheAcceptedWords()
     {
-        const auto result = Tool({QStringLiteral("import"), QStringLiteral("--keep-going"), Path(QStringLiteral("LIST.DAT")),
+        const auto result = Tool({QStringLiteral("import"), QStringLiteral("--keep-going"),
+                                  Path(QStringLiteral("LIST.DAT")),
                                   Source("ant\n\nencyclopedia\nfly\tx\nant\n")});
         QCOMPARE(result.Status, Rejected);
         QCOMPARE(QString::fromUtf8(result.Err).count(QStringLiteral("words.txt:")), 2);
@@ -218,7 +233,8 @@ private slots:
         for (int i = 0; i < 32766; ++i)
             full += RecordBytes(QStringLiteral("w%1").arg(i), {}, -1);
         WriteFileBytes(Path(QStringLiteral("LIST.DAT")), full);
-        const auto result = Tool({QStringLiteral("import"), Path(QStringLiteral("LIST.DAT")), Source("ant\nfly\n")});
+        const auto result = Tool({QStringLiteral("import"), Path(QStringLiteral("LIST.DAT")),
+                                  Source("ant\nfly\n")});
         QCOMPARE(result.Status, Rejected);
         QVERIFY(result.Err.contains("words.txt:2: the list is full (32767 records)"));
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("LIST.DAT"))).size(), full.size());
@@ -228,7 +244,8 @@ private slots:
     {
         const QByteArray bytes = RecordBytes(QStringLiteral("bee"), {}) + QByteArray(70, 'x');
         WriteFileBytes(Path(QStringLiteral("LIST.DAT")), bytes);
-        const auto added = Tool({QStringLiteral("add"), Path(QStringLiteral("LIST.DAT")), QStringLiteral("ant")});
+        const auto added = Tool({QStringLiteral("add"), Path(QStringLiteral("LIST.DAT")),
+                                 QStringLiteral("ant")});
         QCOMPARE(added.Status, Rejected);
         QVERIFY(added.Err.contains("partial record"));
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("LIST.DAT"))), bytes);
@@ -237,12 +254,16 @@ private slots:
     void addWritesOneWordAsTheEditorDoes()
     {
         const QString list = Path(QStringLiteral("LIST.DAT"));
-        QCOMPARE(Tool({QStringLiteral("add"), list, QStringLiteral(" cat "), QStringLiteral("A small pet")}).Status, Success);
+        QCOMPARE(Tool({QStringLiteral("add"), list, QStringLiteral(" cat "), QStringLiteral("A small pet")})
+                     .Status,
+                 Success);
         QCOMPARE(Tool({QStringLiteral("add"), list, QStringLiteral("ant")}).Status, Success);
-        const auto duplicate = Tool({QStringLiteral("add"), list, QStringLiteral("Cat"), QStringLiteral("again")});
+        const auto duplicate = Tool({QStringLiteral("add"), list, QStringLiteral("Cat"),
+                                     QStringLiteral("again")});
         QCOMPARE(duplicate.Status, Rejected);
         QCOMPARE(duplicate.Err, QByteArray("lumo-wordlist: \"Cat\" is already in the list (record 1)\n"));
-        const auto longWord = Tool({QStringLiteral("add"), QStringLiteral("--cut"), list, QStringLiteral("encyclopedia")});
+        const auto longWord = Tool({QStringLiteral("add"), QStringLiteral("--cut"), list,
+                                    QStringLiteral("encyclopedia")});
         QCOMPARE(longWord.Status, Success);
         QCOMPARE(ReadFileBytes(list), RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet")) +
                                           RecordBytes(QStringLiteral("ant"), {}) +
@@ -260,11 +281,13 @@ private slots:
     {
         QFETCH(bool, csv);
         // The first line of the TSV export looks like a CSV header once its tab is taken as a blank.
-        const QByteArray list = RawRecord("word", ",definition") + RawRecord("cat", "A small pet") + RawRecord("dodo", "Extinct", -1) +
+        const QByteArray list = RawRecord("word", ",definition") + RawRecord("cat", "A small pet") +
+                                RawRecord("dodo", "Extinct", -1) +
                                 RawRecord("a;b", "semi;colons, commas, \"quotes\"") + RawRecord("\"q\"", "") +
-                                RawRecord("caf\xE9", "\x80 \x97 \xA0nbsp \xFF") + RawRecord("x,y", "tab-free\\path") +
-                                RawRecord("ant", "Flag one counts as live", 1).left(131) + QByteArray("\0\0", 2) +
-                                RawRecord("abcdefghijk", QByteArray(120, 'z'));
+                                RawRecord("caf\xE9", "\x80 \x97 \xA0nbsp \xFF") +
+                                RawRecord("x,y", "tab-free\\path") +
+                                RawRecord("ant", "Flag one counts as live", 1).left(131) +
+                                QByteArray("\0\0", 2) + RawRecord("abcdefghijk", QByteArray(120, 'z'));
         WriteFileBytes(Path(QStringLiteral("LIST.DAT")), list);
         const QStringList exportArgs = csv ? QStringList{QStringLiteral("export"), QStringLiteral("--csv")}
                                            : QStringList{QStringLiteral("export")};
@@ -273,7 +296,8 @@ private slots:
         QVERIFY(exported.Err.isEmpty());
         QCOMPARE(exported.Out.startsWith("word,definition\n"), csv);
 
-        const auto imported = Tool({QStringLiteral("import"), Path(QStringLiteral("COPY.DAT")), Source(exported.Out)});
+        const auto imported = Tool({QStringLiteral("import"), Path(QStringLiteral("COPY.DAT")),
+                                    Source(exported.Out)});
         QVERIFY2(imported.Err.isEmpty(), imported.Err.constData());
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("COPY.DAT"))), LiveRecordsOf(list));
         QCOMPARE(ReadAsTheGame(Path(QStringLiteral("COPY.DAT"))).LiveBytes, LiveRecordsOf(list));
@@ -303,16 +327,26 @@ private slots:
             << cat + QByteArray("fly") + QByteArray(64, ' ')
             << QStringList{QStringLiteral("the file ends in a partial record of 67 bytes, read as record 2")};
         QTest::newRow("stray bytes") << cat + QByteArray(66, ' ')
-                                     << QStringList{QStringLiteral("the file ends in 66 stray bytes, which the game ignores")};
-        QTest::newRow("odd flag") << cat + RawRecord("ant", "", 1)
-                                  << QStringList{QStringLiteral("record 2: deleted flag 1 is neither 0 nor -1 (the record counts as live)")};
-        QTest::newRow("empty word") << RawRecord("   ", "A definition") << QStringList{QStringLiteral("record 1: empty word")};
-        QTest::newRow("nothing to guess") << RawRecord("1-2 \xE9", "") << QStringList{QStringLiteral("record 1: word \"1-2 \u00e9\" has no letter A to Z to guess")};
+                                     << QStringList{QStringLiteral(
+                                            "the file ends in 66 stray bytes, which the game ignores")};
+        QTest::newRow("odd flag")
+            << cat + RawRecord("ant", "", 1)
+            << QStringList{QStringLiteral(
+                   "record 2: deleted flag 1 is neither 0 nor -1 (the record counts as live)")};
+        QTest::newRow("empty word") << RawRecord("   ", "A definition")
+                                    << QStringList{QStringLiteral("record 1: empty word")};
+        QTest::newRow("nothing to guess")
+            << RawRecord("1-2 \xE9", "")
+            << QStringList{QStringLiteral("record 1: word \"1-2 \u00e9\" has no letter A to Z to guess")};
         QTest::newRow("not printable")
             << RawRecord("c\x81t", "tab\there") + RawRecord("ant", QByteArray("nul\0", 4))
-            << QStringList{QStringLiteral("record 1: byte 0x81 in the word is not a printable Windows-1252 character"),
-                           QStringLiteral("record 1: byte 0x09 in the definition is not a printable Windows-1252 character"),
-                           QStringLiteral("record 2: byte 0x00 in the definition is not a printable Windows-1252 character")};
+            << QStringList{
+                   QStringLiteral(
+                       "record 1: byte 0x81 in the word is not a printable Windows-1252 character"),
+                   QStringLiteral(
+                       "record 1: byte 0x09 in the definition is not a printable Windows-1252 character"),
+                   QStringLiteral(
+                       "record 2: byte 0x00 in the definition is not a printable Windows-1252 character")};
     }
 
     void checkReportsEachProblem()
@@ -336,33 +370,42 @@ private slots:
         WriteFileBytes(Path(QStringLiteral("LIST.DAT")), bytes);
         const auto result = Tool({QStringLiteral("check"), Path(QStringLiteral("LIST.DAT"))});
         QCOMPARE(result.Status, Rejected);
-        QCOMPARE(result.Out, (Path(QStringLiteral("LIST.DAT")) +
-                              QStringLiteral(": records 32768 to 32768 lie beyond the 32767 the game reads\n")).toUtf8());
+        QCOMPARE(result.Out,
+                 (Path(QStringLiteral("LIST.DAT")) +
+                  QStringLiteral(": records 32768 to 32768 lie beyond the 32767 the game reads\n"))
+                     .toUtf8());
     }
 
     void listShowsLiveWordsAndMarksTombstones()
     {
-        WriteFileBytes(Path(QStringLiteral("LIST.DAT")),
-                       RawRecord("  cat", "A small pet") + RawRecord("dodo", "Extinct", -1) + RawRecord("caf\xE9", "tab\there"));
+        WriteFileBytes(Path(QStringLiteral("LIST.DAT")), RawRecord("  cat", "A small pet") +
+                                                             RawRecord("dodo", "Extinct", -1) +
+                                                             RawRecord("caf\xE9", "tab\there"));
         const auto live = Tool({QStringLiteral("list"), Path(QStringLiteral("LIST.DAT"))});
         QCOMPARE(live.Status, Success);
         QCOMPARE(QString::fromUtf8(live.Out), QStringLiteral("    1  cat          A small pet\n"
                                                              "    3  caf\u00e9         tab\\x09here\n"));
-        const auto all = Tool({QStringLiteral("list"), QStringLiteral("--all"), Path(QStringLiteral("LIST.DAT"))});
+        const auto all = Tool({QStringLiteral("list"), QStringLiteral("--all"),
+                               Path(QStringLiteral("LIST.DAT"))});
         QVERIFY(all.Out.contains("    2* dodo         Extinct\n"));
     }
 
     void deleteTombstonesEveryLiveRecordOfTheWord()
     {
-        const QByteArray bytes = RawRecord("cat", "one") + RawRecord("ant", "") + RawRecord(" cat", "two") + RawRecord("Cat", "");
+        const QByteArray bytes = RawRecord("cat", "one") + RawRecord("ant", "") + RawRecord(" cat", "two") +
+                                 RawRecord("Cat", "");
         WriteFileBytes(Path(QStringLiteral("LIST.DAT")), bytes);
-        QCOMPARE(Tool({QStringLiteral("delete"), Path(QStringLiteral("LIST.DAT")), QStringLiteral("cat")}).Status, Success);
+        QCOMPARE(
+            Tool({QStringLiteral("delete"), Path(QStringLiteral("LIST.DAT")), QStringLiteral("cat")}).Status,
+            Success);
         const QByteArray after = ReadFileBytes(Path(QStringLiteral("LIST.DAT")));
-        QCOMPARE(after, RawRecord("cat", "one", -1) + RawRecord("ant", "") + RawRecord(" cat", "two", -1) + RawRecord("Cat", ""));
+        QCOMPARE(after, RawRecord("cat", "one", -1) + RawRecord("ant", "") + RawRecord(" cat", "two", -1) +
+                            RawRecord("Cat", ""));
         QCOMPARE(ReadAsTheGame(Path(QStringLiteral("LIST.DAT"))).Items,
                  (QStringList{QStringLiteral("ant=2"), QStringLiteral("Cat=4")}));
 
-        const auto again = Tool({QStringLiteral("delete"), Path(QStringLiteral("LIST.DAT")), QStringLiteral("cat")});
+        const auto again = Tool({QStringLiteral("delete"), Path(QStringLiteral("LIST.DAT")),
+                                 QStringLiteral("cat")});
         QCOMPARE(again.Status, Rejected);
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("LIST.DAT"))), after);
     }
@@ -409,7 +452,8 @@ private slots:
         FaultyFiles::Disarm();
         QCOMPARE(result.Status, Trouble);
         const QString err = QString::fromUtf8(result.Err);
-        QVERIFY2(err.contains(QStringLiteral("lumo-wordlist: Module: lumo-wordlist - compact\n")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("lumo-wordlist: Module: lumo-wordlist - compact\n")),
+                 qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("lumo-wordlist: Error Number: 61\n")), qPrintable(err));
         // The words are still there to be read, under the list's name or in the backup.
         QVERIFY(ReadFileBytes(list) == bytes || ReadFileBytes(Path(QStringLiteral("DATABASE.BAK"))) == bytes);

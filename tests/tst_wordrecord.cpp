@@ -54,10 +54,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("readBack");
-        QTest::newRow("latin-1 letters") << QStringLiteral("café") << QByteArray("caf\xE9") << QStringLiteral("café");
-        QTest::newRow("euro and quotes") << QStringLiteral("€“”") << QByteArray("\x80\x93\x94") << QStringLiteral("€“”");
-        QTest::newRow("outside the code page") << QStringLiteral("żółw") << QByteArray("?\xF3?w") << QStringLiteral("?ó?w");
-        QTest::newRow("emoji is one character") << QStringLiteral("a\U0001F600b") << QByteArray("a?b") << QStringLiteral("a?b");
+        QTest::newRow("latin-1 letters")
+            << QStringLiteral("café") << QByteArray("caf\xE9") << QStringLiteral("café");
+        QTest::newRow("euro and quotes")
+            << QStringLiteral("€“”") << QByteArray("\x80\x93\x94") << QStringLiteral("€“”");
+        QTest::newRow("outside the code page")
+            << QStringLiteral("żółw") << QByteArray("?\xF3?w") << QStringLiteral("?ó?w");
+        QTest::newRow("emoji is one character")
+            << QStringLiteral("a\U0001F600b") << QByteArray("a?b") << QStringLiteral("a?b");
     }
     void textIsWindows1252()
     {
@@ -104,10 +108,11 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("definition");
         QTest::addColumn<int>("flag");
-        QTest::newRow("67 bytes") << 67 << QStringLiteral("AAAAAAAAAAA") << QString(56, QLatin1Char('A')) << 0;
+        QTest::newRow("67 bytes") << 67 << QStringLiteral("AAAAAAAAAAA") << QString(56, QLatin1Char('A'))
+                                  << 0;
         QTest::newRow("5 bytes") << 5 << QStringLiteral("AAAAA") << QString() << 0;
-        QTest::newRow("132 bytes, one flag byte") << 132 << QStringLiteral("AAAAAAAAAAA")
-                                                  << QString(120, QLatin1Char('A')) << 0x41;
+        QTest::newRow("132 bytes, one flag byte")
+            << 132 << QStringLiteral("AAAAAAAAAAA") << QString(120, QLatin1Char('A')) << 0x41;
     }
     void partialRecordsReadAsSpacesAndZero()
     {

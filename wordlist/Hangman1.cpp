@@ -29,7 +29,6 @@ auto Reporter(const QString& where)
     return [where](const RunError& error) { ReportError(where, error); };
 }
 
-
 // The live records of an open list, in their order, byte for byte; a short trailing record is
 // written at its full width.
 void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
@@ -39,8 +38,7 @@ void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
         const QByteArray bytes = RecordFile::GetRecord(listFile, int(i));
         if (WordRecord::BytesDeleted(bytes))
             continue;
-        compacted.Append(bytes.size() == WordRecord::Size ? bytes
-                                                          : WordRecord::FromBytes(bytes).ToBytes());
+        compacted.Append(bytes.size() == WordRecord::Size ? bytes : WordRecord::FromBytes(bytes).ToBytes());
     }
 }
 
@@ -59,7 +57,6 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
         SafeSave::KeepCopy(list, backupName);
     compacted.Commit();
 }
-
 
 QString ErrorReportText(const QString& where, const RunError& error)
 {
@@ -170,10 +167,12 @@ void CompactList(const QString& path, RecordFile::Handle& listFile, const QStrin
                  const QString& where)
 {
     const auto report = Reporter(where);
-    TryStep([&listFile] {
-        listFile.Close();
-        Lists().CloseFiles();
-    }, report);
+    TryStep(
+        [&listFile] {
+            listFile.Close();
+            Lists().CloseFiles();
+        },
+        report);
     // One failure stops the compaction, so it is shown once and nothing is half done.
     TryStep([&] { CompactSafely(path, listFile, backupName); }, report);
     TryStep([&listFile] { listFile.Close(); });

@@ -74,8 +74,7 @@ void WordRecord::SetWord(const QString& text)
 
 void WordRecord::SetDefinition(const QString& text)
 {
-    Definition =
-        Fitted(FromCp1252(ToCp1252(CutToCharacters(text, DefinitionWidth))), DefinitionWidth);
+    Definition = Fitted(FromCp1252(ToCp1252(CutToCharacters(text, DefinitionWidth))), DefinitionWidth);
 }
 
 QString WordRecord::TrimmedWord() const { return TrimSpaces(Word); }
@@ -125,7 +124,4 @@ int RecordCountForLength(qint64 length)
     return int(std::min<qint64>(count, WordRecord::MaxRecords));
 }
 
-int AppendPositionForLength(qint64 length)
-{
-    return RecordCountForLength(length) + 1;
-}
+int AppendPositionForLength(qint64 length) { return RecordCountForLength(length) + 1; }

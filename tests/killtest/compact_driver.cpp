@@ -90,8 +90,9 @@ int ExitStatus(pid_t pid)
 int Compact(const QString& list)
 {
     // Errors go to standard error; there is nobody to answer a box.
-    auto errors = std::make_unique<TextDialogs>(
-        [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    auto errors = std::make_unique<TextDialogs>([](const QString& line) {
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    });
     TextDialogs* seen = errors.get();
     InstallDialogService(std::move(errors));
     RecordFile::Handle file;
@@ -119,8 +120,9 @@ int Kills(int trials, int records)
     Write(QStringLiteral("LIST.DAT"), lists.Original);
     const auto start = std::chrono::steady_clock::now();
     ExitStatus(Spawn("LIST.DAT"));
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::steady_clock::now() - start).count();
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                            start)
+                          .count();
     std::printf("one compaction of %d records, start-up included: %.1f ms\n", records, span / 1000.0);
 
     int asBefore = 0, compacted = 0, torn = 0, backupLost = 0, wordsLost = 0, nextLost = 0, leftOver = 0;

@@ -57,10 +57,10 @@ private:
 };
 
 // For cleanup(): every expected call came, and no other.
-#define VERIFY_DIALOG_SCRIPT(fake)                                                                 \
-    do {                                                                                           \
-        QVERIFY2((fake).Unexpected.isEmpty(), qPrintable((fake).Unexpected.join(QLatin1Char(';')))); \
-        QVERIFY((fake).Exhausted());                                                               \
+#define VERIFY_DIALOG_SCRIPT(fake)                                                                           \
+    do {                                                                                                     \
+        QVERIFY2((fake).Unexpected.isEmpty(), qPrintable((fake).Unexpected.join(QLatin1Char(';'))));         \
+        QVERIFY((fake).Exhausted());                                                                         \
     } while (false)
 
 // Installs a FakeDialogs for the life of the object.

@@ -34,10 +34,7 @@ Faults& Armed()
     return faults;
 }
 
-template <class F> F Next(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
+template <class F> F Next(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
 
 bool OpenShouldFail(const char* path)
 {
@@ -144,17 +141,17 @@ QStringList FaultyFiles::TemporaryFilesIn(const QStringList& folders)
 extern "C" {
 
 // open and open64 alike: the mode is there only when a file may be created.
-#define FAULTY_OPEN(name)                                                                          \
-    int name(const char* path, int flags, ...)                                                     \
-    {                                                                                              \
-        mode_t mode = 0;                                                                           \
-        if (flags & O_CREAT) {                                                                     \
-            va_list args;                                                                          \
-            va_start(args, flags);                                                                 \
-            mode = va_arg(args, mode_t);                                                           \
-            va_end(args);                                                                          \
-        }                                                                                          \
-        return OpenWith(#name, path, flags, mode);                                                 \
+#define FAULTY_OPEN(name)                                                                                    \
+    int name(const char* path, int flags, ...)                                                               \
+    {                                                                                                        \
+        mode_t mode = 0;                                                                                     \
+        if (flags & O_CREAT) {                                                                               \
+            va_list args;                                                                                    \
+            va_start(args, flags);                                                                           \
+            mode = va_arg(args, mode_t);                                                                     \
+            va_end(args);                                                                                    \
+        }                                                                                                    \
+        return OpenWith(#name, path, flags, mode);                                                           \
     }
 
 FAULTY_OPEN(open)

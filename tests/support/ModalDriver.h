@@ -13,8 +13,7 @@
 // type T and runs `action` on it once. Gives up after `deadlineMs`; `Missed()` then reports it.
 template <class T> class ModalDriver {
 public:
-    ModalDriver(std::function<void(T&)> action, int deadlineMs = 5000)
-        : State(std::make_shared<Shared>())
+    ModalDriver(std::function<void(T&)> action, int deadlineMs = 5000) : State(std::make_shared<Shared>())
     {
         State->Action = std::move(action);
         State->Clock.start();

@@ -22,10 +22,7 @@ inline QString SettingsFile(const QString& folder) { return folder + QStringLite
 // QSettings is made (a member of the test object is): QSettings fixes its paths at first use.
 class TestSettingsStore {
 public:
-    TestSettingsStore()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-    }
+    TestSettingsStore() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path()); }
     bool IsValid() const { return Folder.isValid(); }
     QString File() const { return SettingsFile(Folder.path()); }
     // Forgets every stored value: the next start is a first run.

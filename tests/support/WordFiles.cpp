@@ -1,7 +1,7 @@
 #include "support/WordFiles.h"
 
-#include "core/RecordFile.h"
 #include "app/ProgramStart.h"
+#include "core/RecordFile.h"
 #include "wordlist/Hangman1.h"
 
 #include <QFile>

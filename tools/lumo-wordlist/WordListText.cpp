@@ -172,12 +172,15 @@ void ParseLines(const std::vector<Line>& lines, ParsedText& parsed)
         if (separator < 0)
             parsed.Entries.push_back({lineNumber, TrimBlanks(text), QString()});
         else
-            parsed.Entries.push_back(
-                {lineNumber, TrimBlanks(text.left(separator)), TrimBlanks(text.mid(separator + 1))});
+            parsed.Entries.push_back({lineNumber, TrimBlanks(text.left(separator)),
+                                      TrimBlanks(text.mid(separator + 1))});
     }
 }
 
-QString CodePoint(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
+QString CodePoint(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
 
 // Why a text cannot go into a record as it is, or an empty text.
 QString CharacterProblem(const QString& text, const QString& field)
@@ -204,10 +207,7 @@ QString CutTo(const QString& text, int width)
 qsizetype Characters(const QString& text) { return QStringView(text).toUcs4().size(); }
 
 struct KeyLess {
-    bool operator()(const QCollatorSortKey& a, const QCollatorSortKey& b) const
-    {
-        return a.compare(b) < 0;
-    }
+    bool operator()(const QCollatorSortKey& a, const QCollatorSortKey& b) const { return a.compare(b) < 0; }
 };
 
 bool IsPrintableByte(uchar b)
@@ -257,7 +257,8 @@ QString Visible(const QString& text)
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u < 0x20 || (u >= 0x7F && u < 0xA0))
-            shown += QStringLiteral("\\x") + QString::number(uint(u), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+            shown += QStringLiteral("\\x") +
+                     QString::number(uint(u), 16).rightJustified(2, QLatin1Char('0')).toUpper();
         else
             shown += c;
     }
@@ -276,9 +277,8 @@ ParsedText ParseText(const QByteArray& utf8)
     return parsed;
 }
 
-PreparedRecords PrepareRecords(const std::vector<Entry>& entries,
-                               const std::vector<ExistingWord>& existing, int room,
-                               const ImportOptions& options)
+PreparedRecords PrepareRecords(const std::vector<Entry>& entries, const std::vector<ExistingWord>& existing,
+                               int room, const ImportOptions& options)
 {
     PreparedRecords prepared;
     std::map<QCollatorSortKey, QString, KeyLess> seen;
@@ -303,19 +303,22 @@ PreparedRecords PrepareRecords(const std::vector<Entry>& entries,
         }
         if (Characters(word) > WordRecord::WordWidth && !options.Cut) {
             reject(QStringLiteral("word \"%1\" is %2 characters, more than %3")
-                       .arg(word).arg(Characters(word)).arg(WordRecord::WordWidth));
+                       .arg(word)
+                       .arg(Characters(word))
+                       .arg(WordRecord::WordWidth));
             continue;
         }
         if (Characters(definition) > WordRecord::DefinitionWidth && !options.Cut) {
             reject(QStringLiteral("definition is %1 characters, more than %2")
-                       .arg(Characters(definition)).arg(WordRecord::DefinitionWidth));
+                       .arg(Characters(definition))
+                       .arg(WordRecord::DefinitionWidth));
             continue;
         }
         word = CutTo(word, WordRecord::WordWidth);
         definition = CutTo(definition, WordRecord::DefinitionWidth);
         if (!options.AllowDuplicates) {
-            const auto [at, added] =
-                seen.emplace(ListSortKey(word), QStringLiteral("line %1").arg(entry.Line));
+            const auto [at, added] = seen.emplace(ListSortKey(word),
+                                                  QStringLiteral("line %1").arg(entry.Line));
             if (!added) {
                 reject(QStringLiteral("\"%1\" is already in the list (%2)").arg(word, at->second));
                 continue;
@@ -370,37 +373,43 @@ std::vector<Problem> CheckListBytes(const QByteArray& bytes)
     const qint64 count = Hangman1::WholeRecords(bytes.size());
     const qsizetype partial = bytes.size() % WordRecord::Size;
     if (partial != 0 && partial * 2 > WordRecord::Size)
-        problems.push_back({0, QStringLiteral("the file ends in a partial record of %1 bytes, read as record %2")
-                                   .arg(partial).arg(count)});
+        problems.push_back({0,
+                            QStringLiteral("the file ends in a partial record of %1 bytes, read as record %2")
+                                .arg(partial)
+                                .arg(count)});
     else if (partial != 0)
-        problems.push_back({0, QStringLiteral("the file ends in %1 stray bytes, which the game ignores")
-                                   .arg(partial)});
+        problems.push_back(
+            {0, QStringLiteral("the file ends in %1 stray bytes, which the game ignores").arg(partial)});
     if (count > MaxRecords)
         problems.push_back({0, QStringLiteral("records %1 to %2 lie beyond the %3 the game reads")
-                                   .arg(MaxRecords + 1).arg(count).arg(MaxRecords)});
+                                   .arg(MaxRecords + 1)
+                                   .arg(count)
+                                   .arg(MaxRecords)});
 
     for (qint64 n = 1; n <= count; ++n) {
         const int number = int(n);
         const QByteArray chunk = bytes.mid((n - 1) * WordRecord::Size, WordRecord::Size);
         const WordRecord record = WordRecord::FromBytes(chunk);
         if (record.Deleted != 0 && record.Deleted != WordRecord::DeletedFlag)
-            problems.push_back({number, QStringLiteral("deleted flag %1 is neither 0 nor -1 (the record counts as live)")
-                                           .arg(record.Deleted)});
+            problems.push_back(
+                {number, QStringLiteral("deleted flag %1 is neither 0 nor -1 (the record counts as live)")
+                             .arg(record.Deleted)});
         if (record.IsDeleted())
             continue;
         const QString word = record.TrimmedWord();
         if (word.isEmpty())
             problems.push_back({number, QStringLiteral("empty word")});
         else if (!HasGuessableLetter(word))
-            problems.push_back({number, QStringLiteral("word \"%1\" has no letter A to Z to guess")
-                                           .arg(Visible(word))});
+            problems.push_back(
+                {number, QStringLiteral("word \"%1\" has no letter A to Z to guess").arg(Visible(word))});
         const QByteArray text = record.ToBytes().left(WordRecord::WordWidth + WordRecord::DefinitionWidth);
         for (qsizetype k = 0; k < text.size(); ++k) {
             if (!IsPrintableByte(uchar(text[k]))) {
                 const bool inWord = k < WordRecord::WordWidth;
-                problems.push_back({number, QStringLiteral("byte 0x%1 in the %2 is not a printable Windows-1252 character")
-                                               .arg(uint(uchar(text[k])), 2, 16, QLatin1Char('0'))
-                                               .arg(inWord ? QStringLiteral("word") : QStringLiteral("definition"))});
+                problems.push_back(
+                    {number, QStringLiteral("byte 0x%1 in the %2 is not a printable Windows-1252 character")
+                                 .arg(uint(uchar(text[k])), 2, 16, QLatin1Char('0'))
+                                 .arg(inWord ? QStringLiteral("word") : QStringLiteral("definition"))});
                 // One finding a field is enough to find it.
                 k = inWord ? WordRecord::WordWidth - 1 : text.size();
             }

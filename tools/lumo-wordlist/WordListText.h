@@ -56,9 +56,8 @@ struct PreparedRecords {
 // cut), characters that are not printable Windows-1252, duplicates of the list's live words or
 // of earlier entries (unless allowed; compared as the list's search compares), and entries past
 // `room` records.
-PreparedRecords PrepareRecords(const std::vector<Entry>& entries,
-                               const std::vector<ExistingWord>& existing, int room,
-                               const ImportOptions& options);
+PreparedRecords PrepareRecords(const std::vector<Entry>& entries, const std::vector<ExistingWord>& existing,
+                               int room, const ImportOptions& options);
 
 // One live record as text: word and definition as the game reads them.
 struct ExportedText {

@@ -36,11 +36,15 @@ const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
         {QStringLiteral("list"), {QStringLiteral("FILE")}, 0, {QStringLiteral("--all")}},
-        {QStringLiteral("add"), {QStringLiteral("FILE"), QStringLiteral("WORD"), QStringLiteral("DEFINITION")}, 1,
+        {QStringLiteral("add"),
+         {QStringLiteral("FILE"), QStringLiteral("WORD"), QStringLiteral("DEFINITION")},
+         1,
          {QStringLiteral("--cut"), QStringLiteral("--allow-duplicates")}},
         {QStringLiteral("delete"), {QStringLiteral("FILE"), QStringLiteral("WORD")}, 0, {}},
         {QStringLiteral("compact"), {QStringLiteral("FILE")}, 0, {}},
-        {QStringLiteral("import"), {QStringLiteral("FILE"), QStringLiteral("SOURCE")}, 0,
+        {QStringLiteral("import"),
+         {QStringLiteral("FILE"), QStringLiteral("SOURCE")},
+         0,
          {QStringLiteral("--cut"), QStringLiteral("--allow-duplicates"), QStringLiteral("--keep-going")}},
         {QStringLiteral("export"), {QStringLiteral("FILE")}, 0, {QStringLiteral("--csv")}},
         {QStringLiteral("check"), {QStringLiteral("FILE")}, 0, {}},
@@ -59,7 +63,10 @@ class Runner {
 public:
     Result Outcome;
 
-    void Say(const QString& text) { Outcome.Err += (QStringLiteral("lumo-wordlist: ") + text + QLatin1Char('\n')).toUtf8(); }
+    void Say(const QString& text)
+    {
+        Outcome.Err += (QStringLiteral("lumo-wordlist: ") + text + QLatin1Char('\n')).toUtf8();
+    }
     void Print(const QString& text) { Outcome.Out += text.toUtf8(); }
 
     int Usage(const QString& text)
@@ -138,8 +145,8 @@ public:
     int Export(const Invocation& call)
     {
         const QString& path = call.Operands[0];
-        const WordListText::ExportedText exported =
-            WordListText::ExportRecords(ReadRecords(path), call.Has("--csv"));
+        const WordListText::ExportedText exported = WordListText::ExportRecords(ReadRecords(path),
+                                                                                call.Has("--csv"));
         Outcome.Out += exported.Utf8;
         for (const WordListText::Problem& problem : exported.Problems)
             Say(QStringLiteral("%1: record %2: %3").arg(path).arg(problem.Number).arg(problem.Text));
@@ -156,7 +163,8 @@ public:
         int deleted = 0;
         try {
             for (size_t i = 0; i < records.size(); ++i) {
-                if (WordRecord::BytesDeleted(records[i]) || WordRecord::BytesTrimmedWord(records[i]) != wanted)
+                if (WordRecord::BytesDeleted(records[i]) ||
+                    WordRecord::BytesTrimmedWord(records[i]) != wanted)
                     continue;
                 // A tombstone keeps its texts, as the editor's delete leaves them.
                 WordRecord record = WordRecord::FromBytes(records[i]);
@@ -192,7 +200,8 @@ public:
         if (length % WordRecord::Size != 0) {
             // The editor would write over the partial bytes or leave a gap of zero bytes before
             // the new record: compaction gives the partial record its full width first.
-            Say(QStringLiteral("%1: the file ends in a partial record; run 'lumo-wordlist compact' first").arg(path));
+            Say(QStringLiteral("%1: the file ends in a partial record; run 'lumo-wordlist compact' first")
+                    .arg(path));
             return ExitCode::Rejected;
         }
         std::vector<WordListText::ExistingWord> existing;
@@ -200,8 +209,8 @@ public:
             if (!WordRecord::BytesDeleted(records[i]))
                 existing.push_back({int(i) + 1, WordRecord::BytesTrimmedWord(records[i])});
         const int room = int(std::max<qint64>(0, MaxRecords - qint64(records.size())));
-        const WordListText::PreparedRecords prepared =
-            WordListText::PrepareRecords(entries, existing, room, options);
+        const WordListText::PreparedRecords prepared = WordListText::PrepareRecords(entries, existing, room,
+                                                                                    options);
 
         problems.insert(problems.end(), prepared.Problems.begin(), prepared.Problems.end());
         std::stable_sort(problems.begin(), problems.end(),
@@ -247,8 +256,9 @@ public:
     {
         const QString& source = call.Operands[1];
         QFile input;
-        const bool opened = source == QLatin1String("-") ? input.open(stdin, QIODevice::ReadOnly)
-                                                         : (input.setFileName(source), input.open(QIODevice::ReadOnly));
+        const bool opened = source == QLatin1String("-")
+                                ? input.open(stdin, QIODevice::ReadOnly)
+                                : (input.setFileName(source), input.open(QIODevice::ReadOnly));
         if (!opened) {
             Say(QStringLiteral("%1: %2").arg(source, input.errorString()));
             return ExitCode::Trouble;
@@ -324,7 +334,9 @@ public:
         }
         if (options.count(QStringLiteral("--version"))) {
             Print(QStringLiteral("lumo-wordlist %1.%2.%3\n")
-                      .arg(LUMO_VERSION_MAJOR).arg(LUMO_VERSION_MINOR).arg(LUMO_VERSION_PATCH));
+                      .arg(LUMO_VERSION_MAJOR)
+                      .arg(LUMO_VERSION_MINOR)
+                      .arg(LUMO_VERSION_PATCH));
             return ExitCode::Success;
         }
         if (words.isEmpty())
@@ -344,7 +356,8 @@ public:
         const qsizetype most = found->Operands.size();
         const qsizetype least = most - found->Optional;
         if (call.Operands.size() < least || call.Operands.size() > most)
-            return Usage(QStringLiteral("usage: lumo-wordlist %1 %2").arg(found->Name, found->Operands.join(QLatin1Char(' '))));
+            return Usage(QStringLiteral("usage: lumo-wordlist %1 %2")
+                             .arg(found->Name, found->Operands.join(QLatin1Char(' '))));
         if (call.Operands[0].isEmpty())
             return Usage(QStringLiteral("the list's file name is empty"));
         return Dispatch(call);
