@@ -31,7 +31,7 @@ void Import(const QByteArray& text, const ImportOptions& options)
     for (const Problem& problem : parsed.Problems)
         Check(problem.Number >= 1 && problem.Number <= lines && !problem.Text.isEmpty());
 
-    const PreparedRecords prepared = PrepareRecords(parsed.Entries, {}, 32767, options);
+    const PreparedRecords prepared = PrepareRecords(parsed.Entries, {}, WordRecord::MaxRecords, options);
     Check(prepared.Records.size() + prepared.Problems.size() == parsed.Entries.size());
     for (const QByteArray& record : prepared.Records) {
         Check(record.size() == WordRecord::Size);
@@ -54,7 +54,7 @@ void Import(const QByteArray& text, const ImportOptions& options)
         const ParsedText reread = ParseText(exported.Utf8);
         Check(reread.Problems.empty());
         Check(reread.Csv == csv || prepared.Records.empty());
-        const PreparedRecords back = PrepareRecords(reread.Entries, {}, 32767, again);
+        const PreparedRecords back = PrepareRecords(reread.Entries, {}, WordRecord::MaxRecords, again);
         Check(back.Problems.empty());
         Check(Joined(back.Records) == written);
     }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Counting and listing the same bytes as a file, one file in memory rewritten each time.
     const QString path = FuzzScratch::Write("FUZZ.DAT", bytes);
     const int count = RecordCountForLength(RecordFile::FileLength(path));
-    Check(count >= 0 && count <= 32767);
+    Check(count >= 0 && count <= WordRecord::MaxRecords);
     const int number = RecordFile::FreeFile();
     RecordFile::OpenRandom(number, path, WordRecord::Size);
     const std::vector<ListItem> items = Hangman1::ReadLiveItems(number, count);
