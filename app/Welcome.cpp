@@ -59,7 +59,7 @@ void Welcome::Command1_Click()
 {
     try {
         if (Option1->isChecked()) {
-            Lists().WordListPath = SampleListPath();
+            Lists().WordListPath = SampleListToOpen();
             OpenWordList();
         } else if (Option2->isChecked()) {
             Lists().WordListPath = Dialogs().OpenFile(WordListDialog());

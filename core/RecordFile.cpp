@@ -164,6 +164,8 @@ void OpenRandom(int fileNumber, const QString& path, int recordLength)
 
 bool IsOpen(int fileNumber) { return fileNumber >= 1 && fileNumber <= MaxFiles && Files[fileNumber].Fd >= 0; }
 
+bool IsReadOnly(int fileNumber) { return IsOpen(fileNumber) && Files[fileNumber].ReadOnly; }
+
 void Close(int fileNumber)
 {
     if (!IsOpen(fileNumber))
@@ -235,6 +237,21 @@ qint64 LengthOf(int fileNumber)
     return info.st_size;
 }
 
+std::optional<Identity> IdentityOf(int fileNumber)
+{
+    if (!IsOpen(fileNumber))
+        return std::nullopt;
+    return Identity{Files[fileNumber].Device, Files[fileNumber].Inode};
+}
+
+bool NamesFileOf(const QString& path, int fileNumber)
+{
+    const std::optional<Identity> held = IdentityOf(fileNumber);
+    struct stat info {};
+    return held && !path.isEmpty() && ::stat(NativePath(path).constData(), &info) == 0 &&
+           info.st_dev == held->Device && info.st_ino == held->Inode;
+}
+
 qint64 FileLength(const QString& path)
 {
     if (path.isEmpty())
@@ -245,6 +262,11 @@ qint64 FileLength(const QString& path)
     if (S_ISDIR(info.st_mode))
         Fail(ErrorNumber::PathFileAccess);
     return info.st_size;
+}
+
+bool MayWrite(const QString& path)
+{
+    return !path.isEmpty() && ::access(NativePath(path).constData(), W_OK) == 0;
 }
 
 void TestOpenForReading(const QString& path)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Record files addressed by file numbers, as the word lists use them.
 // Every failure throws RunError with the classic file error number.
 namespace RecordFile {
@@ -17,6 +19,8 @@ int FreeFile();
 void OpenRandom(int fileNumber, const QString& path, int recordLength);
 
 bool IsOpen(int fileNumber);
+// Whether the number is open on a file this process may only read.
+bool IsReadOnly(int fileNumber);
 // Closing never fails; a number that is not open is left alone.
 void Close(int fileNumber);
 void CloseAll();
@@ -32,8 +36,20 @@ void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes);
 void PutRecords(int fileNumber, int firstRecord, const QByteArray& bytes);
 
 qint64 LengthOf(int fileNumber);
+
+// Which file a number is open on (the file system's device and inode), or nothing when the
+// number is not open.
+struct Identity {
+    unsigned long long Device = 0;
+    unsigned long long Inode = 0;
+};
+std::optional<Identity> IdentityOf(int fileNumber);
+// Whether `path` names the file open on `fileNumber` (false when it names none or another).
+bool NamesFileOf(const QString& path, int fileNumber);
 qint64 FileLength(const QString& path);
 
+// Whether this process may write the file at `path` (its permissions, a read-only file system).
+bool MayWrite(const QString& path);
 // Opens the file for reading and closes it again: throws 53 when it does not exist.
 void TestOpenForReading(const QString& path);
 

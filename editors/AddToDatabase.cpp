@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Hangman1;
 
@@ -28,19 +29,28 @@ template <class Control> Control* Place(Control* control, QWidget* parent, const
     return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
 }
 
-// Appends `record` to the open list `file` and lists its word, all 11 characters, in `list`;
-// the item goes in before the record is written, and is then selected.
-void AppendTo(int file, SortedListBox* list, const WordRecord& record)
+// Appends `record` to the list at `path`, open on `file`, and lists its word, all 11
+// characters, in `list`, selected. The item goes in once the record is on disk: a write that
+// fails leaves the list as the file is, and says why. `reopen` reads the list afresh when another
+// program has replaced the file.
+void AppendTo(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
+              SortedListBox* list, const WordRecord& record)
 {
-    const auto report = [](const RunError& error) {
-        ReportError(QStringLiteral("AddToDatabase - Command1_Click"), error);
-    };
     int append = 0;
-    TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(file)); }, report);
+    const bool written = TryStep(
+        [&] {
+            ChangeList(path, file, reopen, [&] {
+                append = AppendPositionForLength(RecordFile::LengthOf(file));
+                RecordFile::PutRecord(file, append, record.ToBytes());
+            });
+        },
+        [&path](const RunError& error) {
+            ReportError(QStringLiteral("AddToDatabase - Command1_Click"), AboutFile(error, path));
+        });
+    if (!written)
+        return;
     list->AddItem(record.Word, append);
-    const int added = list->NewIndex();
-    TryStep([&] { RecordFile::PutRecord(file, append, record.ToBytes()); }, report);
-    list->SetListIndex(added);
+    list->SetListIndex(list->NewIndex());
 }
 
 } // namespace
@@ -86,10 +96,15 @@ void AddToDatabase::Command1_Click()
     record.SetDefinition(DefinitionBox->text());
     if (!TrimSpaces(WordBox->text()).isEmpty()) {
         CustomWordListEditor& transfer = Form<CustomWordListEditor>();
+        ListSession& lists = Lists();
         if (AddCheckBox[0]->isChecked())
-            AppendTo(Lists().WordListFile, transfer.DatabaseListBox->Items(), record);
+            AppendTo(
+                lists.WordListPath, lists.WordListFile, [&transfer] { transfer.LoadSourceDatabase(); },
+                transfer.DatabaseListBox->Items(), record);
         if (AddCheckBox[1]->isChecked())
-            AppendTo(Lists().DestListFile, transfer.CustomWordListBox, record);
+            AppendTo(
+                lists.DestListPath, lists.DestListFile, [&transfer] { transfer.LoadDestDatabase(); },
+                transfer.CustomWordListBox, record);
     }
     HideForm();
 }

@@ -175,11 +175,18 @@ void CustomWordListEditor::LoadDestDatabase()
     CustomWordListBox->Clear();
     CustomWordListBox->AddItems(LiveWords(Lists().DestListPath, Lists().DestListFile, report));
     DestinationName->setText(Lists().DestListPath);
+    // A destination this user may not change is shown, but offers no Add or Delete; told once.
+    DestReadOnly = RecordFile::IsReadOnly(Lists().DestListFile);
+    if (DestReadOnly && ToldReadOnly != Lists().DestListPath) {
+        ToldReadOnly = Lists().DestListPath;
+        Dialogs().MessageBox(ReadOnlyListMessage(Lists().DestListPath));
+    }
 }
 
 void CustomWordListEditor::SaveDestFile()
 {
-    CompactList(Lists().DestListPath, Lists().DestListFile, QStringLiteral("DESTFILE.BAK"), SaveWhere);
+    if (!IsReadOnlyList(Lists().DestListPath))
+        CompactList(Lists().DestListPath, Lists().DestListFile, QStringLiteral("DESTFILE.BAK"), SaveWhere);
     // The compaction closed every file; the current list, not the destination, is reopened.
     OpenWordList();
 }
@@ -190,7 +197,7 @@ void CustomWordListEditor::DatabaseListBox_Click()
         return;
     InListClick = -1;
     CustomWordListBox->SetListIndex(-1);
-    AddButton->setEnabled(true);
+    AddButton->setEnabled(!DestReadOnly);
     DeleteButton->setEnabled(false);
     InListClick = 0;
 }
@@ -202,7 +209,7 @@ void CustomWordListEditor::CustomWordListBox_Click()
     InListClick = -1;
     DatabaseListBox->SetListIndex(-1); // also empties its search field
     AddButton->setEnabled(false);
-    DeleteButton->setEnabled(true);
+    DeleteButton->setEnabled(!DestReadOnly);
     InListClick = 0;
 }
 
@@ -233,20 +240,36 @@ void CustomWordListEditor::AddButton_Click()
         return;
     }
 
+    ListSession& lists = Lists();
     const auto report = Reporter(AddWhere);
     // The source record is read first: one that cannot be read is never written, as an empty
     // record, nor listed.
     const qint32 sourceRecord = qint16(source->ItemData(source->ListIndex()));
+    const QString word = DatabaseListBox->Text();
     QByteArray record;
-    if (!TryStep([&] { record = RecordFile::GetRecord(Lists().WordListFile, sourceRecord); }, report))
+    if (!TryStep([&] { record = RecordFile::GetRecord(lists.WordListFile, sourceRecord); },
+                 [&](const RunError& error) { report(AboutFile(error, lists.WordListPath)); })) {
+        ClearSelections();
         return;
+    }
+    // The word is listed once its record is on disk: a write that fails leaves the list as the
+    // file is, and says why.
     int append = 0;
-    TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(Lists().DestListFile)); }, report);
-    CustomWordListBox->AddItem(DatabaseListBox->Text(), append);
-    const int added = CustomWordListBox->NewIndex();
-    // Copied as stored: word, definition and flag.
-    TryStep([&] { RecordFile::PutRecord(Lists().DestListFile, append, record); }, report);
-    CustomWordListBox->SetListIndex(added);
+    const bool written = TryStep(
+        [&] {
+            ChangeList(
+                lists.DestListPath, lists.DestListFile, [this] { LoadDestDatabase(); },
+                [&] {
+                    append = AppendPositionForLength(RecordFile::LengthOf(lists.DestListFile));
+                    // Copied as stored: word, definition and flag.
+                    RecordFile::PutRecord(lists.DestListFile, append, record);
+                });
+        },
+        [&](const RunError& error) { report(AboutFile(error, lists.DestListPath)); });
+    if (written) {
+        CustomWordListBox->AddItem(word, append);
+        CustomWordListBox->SetListIndex(CustomWordListBox->NewIndex());
+    }
     ClearSelections();
 }
 
@@ -257,17 +280,37 @@ void CustomWordListEditor::DeleteButton_Click()
         Dialogs().Beep();
         return;
     }
+    ListSession& lists = Lists();
     const auto report = Reporter(DeleteWhere);
-    const qint32 record = CustomWordListBox->ItemData(selected);
-    WordRecord buffer;
-    // A record that cannot be read is left alone rather than overwritten by an empty tombstone.
-    if (!TryStep([&] { buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().DestListFile, record)); },
-                 report))
+    const QString word = CustomWordListBox->List(selected);
+    int index = selected;
+    // Another program may have replaced the list, renumbering its records: the word is found
+    // again in the list read afresh.
+    const auto reopen = [&] {
+        LoadDestDatabase();
+        index = CustomWordListBox->FindExact(word);
+        if (index < 0)
+            throw RunError{ErrorNumber::PathFileAccess,
+                           QStringLiteral("\"%1\" is no longer in %2").arg(word, lists.DestListPath)};
+    };
+    // A record that cannot be read is left alone rather than overwritten by an empty tombstone;
+    // the word leaves the list only once its tombstone is on disk.
+    const bool written = TryStep(
+        [&] {
+            ChangeList(lists.DestListPath, lists.DestListFile, reopen, [&] {
+                const qint32 record = CustomWordListBox->ItemData(index);
+                WordRecord buffer = WordRecord::FromBytes(RecordFile::GetRecord(lists.DestListFile, record));
+                buffer.Deleted = WordRecord::DeletedFlag;
+                RecordFile::PutRecord(lists.DestListFile, record, buffer.ToBytes());
+            });
+        },
+        [&](const RunError& error) { report(AboutFile(error, lists.DestListPath)); });
+    if (!written) {
+        ClearSelections();
         return;
-    buffer.Deleted = WordRecord::DeletedFlag;
-    TryStep([&] { RecordFile::PutRecord(Lists().DestListFile, record, buffer.ToBytes()); }, report);
-    CustomWordListBox->RemoveItem(selected);
-    const int next = selected == 0 ? 0 : selected - 1;
+    }
+    CustomWordListBox->RemoveItem(index);
+    const int next = index == 0 ? 0 : index - 1;
     if (next < CustomWordListBox->ListCount())
         CustomWordListBox->SetListIndex(next);
     ClearSelections();

@@ -64,4 +64,9 @@ protected:
 private:
     // No item selected in either list, and both buttons off until the next click in a list.
     void ClearSelections();
+
+    // The destination may only be read: Add and Delete stay off.
+    bool DestReadOnly = false;
+    // The list the user was last told may only be read, so that each activation does not say it again.
+    QString ToldReadOnly;
 };

@@ -213,6 +213,14 @@ QString SortedListBox::List(int index) const
     return index >= 0 && index < ListCount() ? Model->Items[index].Text : QString();
 }
 
+int SortedListBox::FindExact(const QString& text) const
+{
+    const auto& items = Model->Items;
+    const auto found = std::find_if(items.cbegin(), items.cend(),
+                                    [&text](const auto& item) { return item.Text == text; });
+    return found == items.cend() ? -1 : int(found - items.cbegin());
+}
+
 qint32 SortedListBox::ItemData(int index) const
 {
     return index >= 0 && index < ListCount() ? Model->Items[index].Data : 0;

@@ -26,6 +26,8 @@ public:
 
     int ListCount() const;
     QString List(int index) const;
+    // The first item whose text is exactly `text`, or -1.
+    int FindExact(const QString& text) const;
     qint32 ItemData(int index) const;
     // Index of the item added last, -1 when none.
     int NewIndex() const { return LastAdded; }

@@ -1,3 +1,4 @@
+#include "core/ListLock.h"
 #include "core/RecordFile.h"
 #include "editors/AddToDatabase.h"
 #include "editors/CreateNewList.h"
@@ -28,7 +29,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace Hangman1;
 
@@ -342,33 +345,84 @@ private slots:
         QCOMPARE(ReadFileBytes(DestPath()), written);
     }
 
-    void aRecordThatCannotBeReadStopsTheCommand_data()
+    // A read or write that fails is told, with the file it concerns, and the lists go on showing
+    // what the files hold: no empty record, live or tombstone, and no word shown that is not on disk.
+    void aFailingReadOrWriteIsToldAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::newRow("add, source record unreadable") << true << "read" << 57;
+        QTest::newRow("delete, destination record unreadable") << false << "read" << 57;
+        QTest::newRow("add, disk full") << true << "write" << 61;
+        QTest::newRow("delete, disk full") << false << "write" << 61;
+        QTest::newRow("add, destination busy in another program") << true << "busy" << 70;
+    }
+    void aFailingReadOrWriteIsToldAndChangesNothing()
+    {
+        QFETCH(bool, add);
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        ClickItem(add ? w.DatabaseListBox->Items() : w.CustomWordListBox,
+                  add ? QStringLiteral("zebra") : QStringLiteral("koi"));
+        std::optional<ListLock> otherProgram;
+        if (fault == "read") {
+            DropReadAhead(add ? SourcePath() : DestPath());
+            // Inside record 7 of the source, or record 4 of the destination.
+            FaultyFiles::FailReadAt((add ? 6 : 3) * 133 + 20, EIO);
+        } else if (fault == "write") {
+            FaultyFiles::FailWrites(ENOSPC);
+        } else {
+            otherProgram.emplace(DestPath());
+        }
+        const QString where = add ? QStringLiteral("CustomWordListEditor - AddButton_Click")
+                                  : QStringLiteral("CustomWordListEditor - DeleteButton.Click");
+        const QString file = add && fault == "read" ? SourcePath() : DestPath();
+        (*Fake)->ExpectMessageBox([&](const QString& text) {
+            QVERIFY2(text.startsWith(ErrorText(where, number).section(QStringLiteral("Description: "), 0, 0)),
+                     qPrintable(text));
+            QVERIFY2(text.contains(file), qPrintable(text));
+        });
+        QTest::mouseClick(add ? w.AddButton : w.DeleteButton, Qt::LeftButton);
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(DestPath()), Dest);
+        QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=4", "yak=1"}));
+        VerifyNothingSelected();
+    }
+
+    // Another program replaces the destination (lumo-wordlist compacting it) while the window
+    // shows it: Add and Delete work on the list the path names now, read afresh.
+    void aDestinationReplacedByAnotherProgramIsReadAgainBeforeAChange_data()
     {
         QTest::addColumn<bool>("add");
         QTest::newRow("add") << true;
         QTest::newRow("delete") << false;
     }
-    void aRecordThatCannotBeReadStopsTheCommand()
+    void aDestinationReplacedByAnotherProgramIsReadAgainBeforeAChange()
     {
         QFETCH(bool, add);
         CustomWordListEditor& w = ShowWith(Source, Dest);
-        if (add) {
-            ClickItem(w.DatabaseListBox->Items(), QStringLiteral("zebra"));
-            DropReadAhead(SourcePath());
-            FaultyFiles::FailReadAt(6 * 133 + 20, EIO); // inside record 7 of the source
-        } else {
-            ClickItem(w.CustomWordListBox, QStringLiteral("koi"));
-            DropReadAhead(DestPath());
-            FaultyFiles::FailReadAt(3 * 133 + 20, EIO); // inside record 4 of the destination
-        }
-        const QString where = add ? QStringLiteral("CustomWordListEditor - AddButton_Click")
-                                  : QStringLiteral("CustomWordListEditor - DeleteButton.Click");
-        (*Fake)->ExpectMessageBox([where](const QString& text) { QCOMPARE(text, ErrorText(where, 57)); });
+        // The other program's compaction: the tombstone gone, every record renumbered.
+        const QByteArray compacted = Yak + Gnu + Koi;
+        const QString replacement = ListPath(QStringLiteral(".DEST.DAT.other"));
+        WriteFileBytes(replacement, compacted);
+        QVERIFY(::rename(QFile::encodeName(replacement).constData(),
+                         QFile::encodeName(DestPath()).constData()) == 0);
+
+        ClickItem(add ? w.DatabaseListBox->Items() : w.CustomWordListBox,
+                  add ? QStringLiteral("zebra") : QStringLiteral("koi"));
         QTest::mouseClick(add ? w.AddButton : w.DeleteButton, Qt::LeftButton);
-        FaultyFiles::Disarm();
-        // No empty record, live or tombstone, and the list shows what the file holds.
-        QCOMPARE(ReadFileBytes(DestPath()), Dest);
-        QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=4", "yak=1"}));
+        if (add) {
+            QCOMPARE(ReadFileBytes(DestPath()), compacted + Zebra);
+            QCOMPARE(DestItems(), (QStringList{"gnu=2", "koi=3", "yak=1", "zebra=4"}));
+        } else {
+            WordRecord tombstone = WordRecord::FromBytes(Koi);
+            tombstone.Deleted = WordRecord::DeletedFlag;
+            QCOMPARE(ReadFileBytes(DestPath()), Yak + Gnu + tombstone.ToBytes());
+            QCOMPARE(DestItems(), (QStringList{"gnu=2", "yak=1"}));
+        }
+        VerifyNothingSelected();
     }
 
     void sourceAndDestinationMustDiffer_data()

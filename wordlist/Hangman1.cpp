@@ -2,11 +2,14 @@
 
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
+#include "core/ListLock.h"
 #include "core/RecordFile.h"
 #include "core/SafeSave.h"
 #include "core/Steps.h"
 #include "core/Tick.h"
 #include "wordlist/WordRecord.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +51,8 @@ void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
 void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QString& backupName)
 {
     const QString list = SafeSave::FollowLink(path);
+    // No other program changes the list meanwhile, and none writes into the file being replaced.
+    const ListLock lock(list);
     listFile.Open(list, RecordLength);
     SafeSave::Replacement compacted(list);
     CopyLiveRecords(listFile, compacted);
@@ -163,6 +168,19 @@ void CloseWordList(const QString& path, RecordFile::Handle& handle)
         handle.Close();
 }
 
+bool IsReadOnlyList(const QString& path)
+{
+    const QString list = SafeSave::FollowLink(path);
+    return QFileInfo::exists(list) && !RecordFile::MayWrite(list);
+}
+
+QString ReadOnlyListMessage(const QString& path)
+{
+    return QStringLiteral("%1 may only be read: you can play it, but words cannot be added to it, "
+                          "changed or deleted.")
+        .arg(path);
+}
+
 void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
                  const QString& where)
 {
@@ -183,9 +201,33 @@ void SaveDatabase()
     ListSession& lists = Lists();
     if (lists.WordListPath.isEmpty())
         return;
+    if (IsReadOnlyList(lists.WordListPath)) {
+        OpenWordList();
+        return;
+    }
     CompactList(lists.WordListPath, lists.WordListFile, QStringLiteral("DATABASE.BAK"),
                 QStringLiteral("Hangman1 - SaveDatabase"));
     OpenWordList();
+}
+
+void ChangeList(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
+                const std::function<void()>& change)
+{
+    const ListLock lock(path);
+    if (!lock.Holds(file)) {
+        if (reopen)
+            reopen();
+        if (!lock.Holds(file))
+            throw RunError::FromNumber(ErrorNumber::PathFileAccess);
+    }
+    change();
+}
+
+RunError AboutFile(RunError error, const QString& path)
+{
+    if (!path.isEmpty() && !error.Description.contains(path))
+        error.Description += QStringLiteral(" (%1)").arg(path);
+    return error;
 }
 
 void ReportError(const QString& where, const RunError& error)

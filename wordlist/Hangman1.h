@@ -82,14 +82,32 @@ ListWatcher* SetListWatcher(ListWatcher* watcher);
 void OpenWordList();
 // Closes `handle` when `path` is not empty.
 void CloseWordList(const QString& path, RecordFile::Handle& handle);
-// Removes the tombstones of the current list through "DATABASE.BAK" and reopens it.
+// Removes the tombstones of the current list through "DATABASE.BAK" and reopens it. A list this
+// program may not write is only reopened: nothing here can have changed it.
 void SaveDatabase();
+// An existing list that this program may not write (its permissions, a read-only file system):
+// the windows show it but offer no change to it.
+bool IsReadOnlyList(const QString& path);
+// What the windows say, once, when they open such a list.
+QString ReadOnlyListMessage(const QString& path);
 // The compaction itself, for the current list and a transfer's destination alike: closes the open
 // lists, makes `backupName` in the current directory the list as it was and writes the list's
 // live records back in their order, reporting a failure once under `where` and then leaving the
 // list as it was. The list is left closed; `listFile` is the handle it was read through.
 void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
                  const QString& where);
+// One change to a list, as one step under the list's lock, so that another program (lumo-wordlist,
+// a second copy of the game) never changes it at the same time. When another program has replaced
+// the file since `file` was opened (a compaction renames a new file into place), `reopen` first
+// opens the list again and refills what shows it, so that the change lands in the list the path
+// names now. Throws RunError: the list busy or not writable (70, naming it), or what `change`
+// throws.
+void ChangeList(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
+                const std::function<void()>& change);
+
+// `error` with the file it concerns added to its description, for reports of a failed write.
+RunError AboutFile(RunError error, const QString& path);
+
 // The program's one error report.
 void ReportError(const QString& where, const RunError& error);
 
