@@ -192,6 +192,16 @@ private slots:
                                         << "words.txt:2: a quoted field is not closed";
         QTest::newRow("extra CSV field")
             << QByteArray("word,definition\nant,x,y\n") << "words.txt:2: more than two fields";
+        QTest::newRow("word holding %1 too long")
+            << QByteArray("%1%2%3 long word\n")
+            << "words.txt:1: word \"%1%2%3 long word\" is 16 characters, more than 11";
+        QTest::newRow("long word echoed cut") << QByteArray("ant\n") + QByteArray(5000, 'w') + "\tx\n"
+                                              << "words.txt:2: word \"" + QString(40, QLatin1Char('w')) +
+                                                     QChar(0x2026) + "\" is 5000 characters, more than 11";
+        QTest::newRow("line past the longest read, even in pieces")
+            << QByteArray("ant\n") + QByteArray(100000, 'z') + "\tdef\r\n"
+            << "words.txt:2: the line is 100005 bytes long, more than 65536: \"" +
+                   QString(40, QLatin1Char('z')) + QChar(0x2026) + "\"";
     }
 
     void importRejectsAndWritesNothing()
@@ -206,6 +216,9 @@ private slots:
         const QString err = QString::fromUtf8(result.Err);
         QVERIFY2(err.contains(Path(message)), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("nothing written")), qPrintable(err));
+        // A text is named, never repeated at length.
+        for (const QString& line : err.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() < 300, qPrintable(line.left(300)));
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("LIST.DAT"))), before);
 
         if (message.contains(QStringLiteral("(record")))
@@ -466,6 +479,93 @@ private slots:
         const auto result = Tool({QStringLiteral("compact"), QStringLiteral("DATABASE.BAK")});
         QCOMPARE(result.Status, Success);
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("DATABASE.BAK"))), cat);
+    }
+
+    void readerGivesTheSameEntriesWhateverTheBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("lines, byte order mark, CRLF")
+            << QByteArray("\xEF\xBB\xBF"
+                          "cat\tA small pet\r\nant;A tiny insect\r\n\r\nfl\xFFy\nlast");
+        QTest::newRow("CSV over several lines")
+            << QByteArray("word,definition\r\n\"a,b\",\"one\r\ntwo \"\"three\"\"\"\nx, \"y\"\" "
+                          "z\"\n\"\"\"q\"\"\",\"\"\n  \"c\" ,d\r\n");
+        QTest::newRow("CSV with a quote doubled at a line's end")
+            << QByteArray("word,definition\nw,\"a\"\"\nb\"\nz,1\n");
+        QTest::newRow("CSV quote not closed") << QByteArray("word,definition\nant,ok\nbee,\"open\nand on\n");
+        QTest::newRow("CSV bad UTF-8 inside a quoted field")
+            << QByteArray("word,definition\nant,\"a\xC3\nb\"\nbee,x\n");
+        QTest::newRow("header with a quote left open is no header") << QByteArray("word,\"definition\nant\n");
+        QTest::newRow("overlong lines")
+            << QByteArray("ant\n") + QByteArray(70000, 'x') + "\nbee\n" + QByteArray(70000, ' ');
+        QTest::newRow("CSV overlong record") << QByteArray("word,definition\nant,\"") +
+                                                    QByteArray(40000, 'x') + "\n" + QByteArray(40000, 'y') +
+                                                    "\"\nbee,ok\n";
+    }
+
+    void readerGivesTheSameEntriesWhateverTheBlocks()
+    {
+        QFETCH(QByteArray, text);
+        const WordListText::ParsedText whole = WordListText::ParseText(text);
+        const auto shown = [](const WordListText::ParsedText& parsed) {
+            QStringList lines;
+            for (const WordListText::Entry& entry : parsed.Entries)
+                lines << QStringLiteral("%1 [%2] [%3]")
+                             .arg(QString::number(entry.Line), entry.Word, entry.Definition);
+            for (const WordListText::Problem& problem : parsed.Problems)
+                lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
+            return lines;
+        };
+        for (const qsizetype block : {1, 2, 3, 7, 4096}) {
+            WordListText::ParsedText pieces;
+            WordListText::TextReader reader(
+                [&pieces](const WordListText::Entry& entry) { pieces.Entries.push_back(entry); },
+                [&pieces](const WordListText::Problem& problem) { pieces.Problems.push_back(problem); });
+            for (qsizetype at = 0; at < text.size(); at += block)
+                reader.Feed(QByteArrayView(text).sliced(at, std::min(block, text.size() - at)));
+            reader.Finish();
+            pieces.Csv = reader.Csv();
+            QCOMPARE(pieces.Csv, whole.Csv);
+            QCOMPARE(shown(pieces), shown(whole));
+        }
+    }
+
+    void readerReadsCsvAsItDid_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("quoted field over lines")
+            << QByteArray("word,definition\r\n\"a,b\",\"one\r\ntwo \"\"three\"\"\"\nx,y\n")
+            << QStringList{QStringLiteral("2 [a,b] [one\ntwo \"three\"]"), QStringLiteral("4 [x] [y]")};
+        QTest::newRow("quote doubled at a line's end")
+            << QByteArray("word,definition\nw,\"a\"\"\nb\"\nz,1\n")
+            << QStringList{QStringLiteral("2 [w] [a\"\nb]"), QStringLiteral("4 [z] [1]")};
+        QTest::newRow("quote after text is a character")
+            << QByteArray("word,definition\na\"b,c\n") << QStringList{QStringLiteral("2 [a\"b] [c]")};
+        QTest::newRow("quote not closed")
+            << QByteArray("word,definition\nant,ok\nbee,\"open\nand on\n")
+            << QStringList{QStringLiteral("2 [ant] [ok]"), QStringLiteral("3: a quoted field is not closed")};
+        QTest::newRow("record too long")
+            << QByteArray("word,definition\nant,\"") + QByteArray(40000, 'x') + "\n" +
+                   QByteArray(40000, 'y') + "\"\nbee,ok\n"
+            << QStringList{QStringLiteral("4 [bee] [ok]"),
+                           QStringLiteral("2: the record is 80007 bytes long, more than 65536: \"ant,\"") +
+                               QString(35, QLatin1Char('x')) + QChar(0x2026) + QLatin1Char('"')};
+    }
+
+    void readerReadsCsvAsItDid()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, read);
+        const WordListText::ParsedText parsed = WordListText::ParseText(text);
+        QVERIFY(parsed.Csv);
+        QStringList lines;
+        for (const WordListText::Entry& entry : parsed.Entries)
+            lines << QStringLiteral("%1 [%2] [%3]")
+                         .arg(QString::number(entry.Line), entry.Word, entry.Definition);
+        for (const WordListText::Problem& problem : parsed.Problems)
+            lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
+        QCOMPARE(lines, read);
     }
 };
 
