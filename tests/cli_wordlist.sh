@@ -95,6 +95,16 @@ contains out.txt "dirty.dat: record 3: empty word"
 expect 1 add dirty.dat owl
 contains err.txt "partial record"
 
+# A FIFO is refused at once, as a list and as the text to import; a pipe comes as standard input.
+mkfifo fifo.dat
+for args in "check fifo.dat" "list fifo.dat" "add fifo.dat wren" "import animals.dat fifo.dat"; do
+    # shellcheck disable=SC2086
+    timeout 20 "$tool" $args >out.txt 2>err.txt
+    got=$?
+    [ "$got" -eq 2 ] || fail "lumo-wordlist $args exited $got, not 2"
+    contains err.txt "fifo.dat: a FIFO, not a plain file (error 75)"
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
     exit 1
