@@ -630,4 +630,33 @@ Result Run(const QStringList& arguments)
     return runner.Outcome;
 }
 
+Result RunNative(const QByteArrayList& arguments)
+{
+    QStringList decoded;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray& native = arguments[i];
+        QString text = QFile::decodeName(native);
+        if (QFile::encodeName(text) == native) {
+            decoded << std::move(text);
+            continue;
+        }
+        // Qt would name the file with U+FFFD in place of the bad bytes: another file altogether.
+        QString shown;
+        for (const char c : native.left(160))
+            shown +=
+                uchar(c) >= 0x20 && uchar(c) < 0x7F
+                    ? QString(QLatin1Char(c))
+                    : QStringLiteral("\\x") +
+                          QString::number(uint(uchar(c)), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        Result refused;
+        refused.Status = ExitCode::Trouble;
+        refused.Err = QStringLiteral("lumo-wordlist: argument %1 \"%2\" is not valid UTF-8; lumo-wordlist "
+                                     "takes file names and words in UTF-8 only (rename the file)\n")
+                          .arg(QString::number(i + 1), shown)
+                          .toUtf8();
+        return refused;
+    }
+    return Run(decoded);
+}
+
 } // namespace WordListTool
