@@ -95,6 +95,25 @@ contains out.txt "dirty.dat: record 3: empty word"
 expect 1 add dirty.dat owl
 contains err.txt "partial record"
 
+# A file name that is not UTF-8 is refused, never turned into another name.
+cp animals.dat $'odd\xff.dat'
+expect 2 add $'odd\xff.dat' wren "A small bird"
+contains err.txt 'argument 2 "odd\xFF.dat" is not valid UTF-8'
+cmp -s $'odd\xff.dat' animals.dat || fail "add changed the list with the odd name"
+expect 2 import animals.dat $'words\xfe.txt'
+contains err.txt 'argument 3 "words\xFE.txt" is not valid UTF-8'
+[ -z "$(find . -name $'*\xef\xbf\xbd*')" ] || fail "a file was made under another name: $(ls)"
+
+# A FIFO is refused at once, as a list and as the text to import; a pipe comes as standard input.
+mkfifo fifo.dat
+for args in "check fifo.dat" "list fifo.dat" "add fifo.dat wren" "import animals.dat fifo.dat"; do
+    # shellcheck disable=SC2086
+    timeout 20 "$tool" $args >out.txt 2>err.txt
+    got=$?
+    [ "$got" -eq 2 ] || fail "lumo-wordlist $args exited $got, not 2"
+    contains err.txt "fifo.dat: a FIFO, not a plain file (error 75)"
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
     exit 1

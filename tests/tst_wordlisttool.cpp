@@ -12,7 +12,13 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using WordListTool::ExitCode::Rejected;
 using WordListTool::ExitCode::Success;
@@ -61,6 +67,64 @@ QByteArray LiveRecordsOf(const QByteArray& bytes)
 }
 
 WordListTool::Result Tool(const QStringList& arguments) { return WordListTool::Run(arguments); }
+
+// A list of `count` distinct live words, "w0" on.
+QByteArray NumberedList(int count, const QString& prefix = QStringLiteral("w"))
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += RawRecord((prefix + QString::number(i)).toLatin1(), "A word");
+    return bytes;
+}
+
+void MakeSparseFile(const QString& path, qint64 size)
+{
+    WriteFileBytes(path, {});
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
+}
+
+// Runs the tool in a child process and gives its peak memory above what it started with, in
+// KiB, or -1 when it did not end normally. The child may use at most 1 GiB more address space,
+// so a regression fails fast instead of taking the machine's memory.
+long PeakKiBOfRun(const QStringList& arguments)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+#if !defined(__SANITIZE_ADDRESS__)
+        rlimit limit{};
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+        if (pages > 0)
+            ::setrlimit(RLIMIT_AS, &limit);
+#endif
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        WordListTool::Run(arguments);
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        const long grown = after.ru_maxrss - before.ru_maxrss;
+        (void)!::write(channel[1], &grown, sizeof grown);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    long grown = -1;
+    if (child < 0 || ::read(channel[0], &grown, sizeof grown) != sizeof grown)
+        grown = -1;
+    ::close(channel[0]);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? grown : -1;
+}
 
 } // namespace
 
@@ -192,6 +256,16 @@ private slots:
                                         << "words.txt:2: a quoted field is not closed";
         QTest::newRow("extra CSV field")
             << QByteArray("word,definition\nant,x,y\n") << "words.txt:2: more than two fields";
+        QTest::newRow("word holding %1 too long")
+            << QByteArray("%1%2%3 long word\n")
+            << "words.txt:1: word \"%1%2%3 long word\" is 16 characters, more than 11";
+        QTest::newRow("long word echoed cut") << QByteArray("ant\n") + QByteArray(5000, 'w') + "\tx\n"
+                                              << "words.txt:2: word \"" + QString(40, QLatin1Char('w')) +
+                                                     QChar(0x2026) + "\" is 5000 characters, more than 11";
+        QTest::newRow("line past the longest read, even in pieces")
+            << QByteArray("ant\n") + QByteArray(100000, 'z') + "\tdef\r\n"
+            << "words.txt:2: the line is 100005 bytes long, more than 65536: \"" +
+                   QString(40, QLatin1Char('z')) + QChar(0x2026) + "\"";
     }
 
     void importRejectsAndWritesNothing()
@@ -206,6 +280,9 @@ private slots:
         const QString err = QString::fromUtf8(result.Err);
         QVERIFY2(err.contains(Path(message)), qPrintable(err));
         QVERIFY2(err.contains(QStringLiteral("nothing written")), qPrintable(err));
+        // A text is named, never repeated at length.
+        for (const QString& line : err.split(QLatin1Char('\n')))
+            QVERIFY2(line.size() < 300, qPrintable(line.left(300)));
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("LIST.DAT"))), before);
 
         if (message.contains(QStringLiteral("(record")))
@@ -378,13 +455,14 @@ private slots:
 
     void listShowsLiveWordsAndMarksTombstones()
     {
-        WriteFileBytes(Path(QStringLiteral("LIST.DAT")), RawRecord("  cat", "A small pet") +
-                                                             RawRecord("dodo", "Extinct", -1) +
-                                                             RawRecord("caf\xE9", "tab\there"));
+        WriteFileBytes(Path(QStringLiteral("LIST.DAT")),
+                       RawRecord("  cat", "A small pet") + RawRecord("dodo", "Extinct", -1) +
+                           RawRecord("caf\xE9", "tab\there") + RawRecord("50%1", "half %2 of it"));
         const auto live = Tool({QStringLiteral("list"), Path(QStringLiteral("LIST.DAT"))});
         QCOMPARE(live.Status, Success);
         QCOMPARE(QString::fromUtf8(live.Out), QStringLiteral("    1  cat          A small pet\n"
-                                                             "    3  caf\u00e9         tab\\x09here\n"));
+                                                             "    3  caf\u00e9         tab\\x09here\n"
+                                                             "    4  50%1         half %2 of it\n"));
         const auto all = Tool({QStringLiteral("list"), QStringLiteral("--all"),
                                Path(QStringLiteral("LIST.DAT"))});
         QVERIFY(all.Out.contains("    2* dodo         Extinct\n"));
@@ -466,6 +544,324 @@ private slots:
         const auto result = Tool({QStringLiteral("compact"), QStringLiteral("DATABASE.BAK")});
         QCOMPARE(result.Status, Success);
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("DATABASE.BAK"))), cat);
+    }
+
+    void failedWritesLeaveTheListAsItWas_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+
+        // The list is large enough to be written in several blocks, so a failure can come
+        // between them.
+        const struct {
+            const char* Name;
+            const char* Message;
+        } faults[] = {
+            {"disk full at the first write", "Disk full (error 61); no words %1, the list is as it was"},
+            {"disk full at the third write", "Disk full (error 61); no words %1, the list is as it was"},
+            {"I/O error at the second write",
+             "Device I/O error (error 57); no words %1, the list is as it was"},
+            {"flush to disk refused", "Device I/O error (error 57); no words %1, the list is as it was"},
+            {"close fails", "Device I/O error (error 57); no words %1, the list is as it was"},
+            {"rename refused", "Permission denied (error 70); no words %1, the list is as it was"},
+            {"new file refused", "Permission denied (error 70); no words %1, the list is as it was"},
+            {"list unreadable", "LIST.DAT: Device I/O error (error 57)"},
+        };
+        for (const char* command : {"add", "import", "delete"})
+            for (const auto& fault : faults)
+                QTest::addRow("%s, %s", command, fault.Name)
+                    << QString::fromLatin1(command) << QString::fromLatin1(fault.Name)
+                    << QString::fromLatin1(fault.Message)
+                           .replace(QLatin1String("%1"),
+                                    QLatin1String(QLatin1String(command) == QLatin1String("delete")
+                                                      ? "deleted"
+                                                      : "written"));
+    }
+
+    void failedWritesLeaveTheListAsItWas()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const QString list = Path(QStringLiteral("LIST.DAT"));
+        const QByteArray before = NumberedList(5000);
+        WriteFileBytes(list, before);
+        QByteArray text;
+        for (int i = 0; i < 3000; ++i)
+            text += "new" + QByteArray::number(i) + "\tA new word\n";
+        const QString source = Source(text);
+        const QStringList arguments = command == QLatin1String("add")
+                                          ? QStringList{command, list, QStringLiteral("owl"),
+                                                        QStringLiteral("Hoots")}
+                                      : command == QLatin1String("import")
+                                          ? QStringList{command, list, source}
+                                          : QStringList{command, list, QStringLiteral("w4999")};
+
+        if (fault == QLatin1String("disk full at the first write"))
+            FaultyFiles::FailWrites(ENOSPC);
+        else if (fault == QLatin1String("disk full at the third write"))
+            FaultyFiles::FailWrites(ENOSPC, 2);
+        else if (fault == QLatin1String("I/O error at the second write"))
+            FaultyFiles::FailWrites(EIO, 1);
+        else if (fault == QLatin1String("flush to disk refused"))
+            FaultyFiles::FailSyncs(EIO);
+        else if (fault == QLatin1String("close fails"))
+            FaultyFiles::FailCloseOf("/.LIST.DAT.lumo-", EIO);
+        else if (fault == QLatin1String("rename refused"))
+            FaultyFiles::FailRenames(EACCES);
+        else if (fault == QLatin1String("new file refused"))
+            FaultyFiles::FailOpen("/.LIST.DAT.lumo-", EACCES);
+        else
+            FaultyFiles::FailReadAt(133 * 4321 + 7, EIO);
+        const auto result = Tool(arguments);
+        FaultyFiles::Disarm();
+
+        QCOMPARE(result.Status, Trouble);
+        QVERIFY2(QString::fromUtf8(result.Err).contains(message), result.Err.constData());
+        QVERIFY(ReadFileBytes(list) == before);
+        QCOMPARE(FaultyFiles::TemporaryFilesIn({Work->path()}), QStringList());
+        // Nothing was half done, so the same command now succeeds.
+        const auto again = Tool(arguments);
+        QVERIFY2(again.Err.isEmpty(), again.Err.constData());
+        QCOMPARE(again.Status, Success);
+    }
+
+    void aFailedImportMakesNoNewList()
+    {
+        FaultyFiles::FailWrites(ENOSPC);
+        const auto result = Tool({QStringLiteral("import"), Path(QStringLiteral("NEW.DAT")),
+                                  Source("ant\nbee\n")});
+        FaultyFiles::Disarm();
+        QCOMPARE(result.Status, Trouble);
+        QVERIFY(!QFile::exists(Path(QStringLiteral("NEW.DAT"))));
+        QCOMPARE(FaultyFiles::TemporaryFilesIn({Work->path()}), QStringList());
+    }
+
+    void readOnlyListIsNotReplaced()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes read-only files");
+        const QString list = Path(QStringLiteral("LIST.DAT"));
+        const QByteArray before = NumberedList(3);
+        WriteFileBytes(list, before);
+        QFile::setPermissions(list, QFileDevice::ReadOwner);
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("add"), list, QStringLiteral("owl")},
+              QStringList{QStringLiteral("delete"), list, QStringLiteral("w1")}}) {
+            const auto result = Tool(arguments);
+            QCOMPARE(result.Status, Trouble);
+            QVERIFY2(result.Err.contains("Permission denied (error 70)"), result.Err.constData());
+        }
+        QVERIFY(ReadFileBytes(list) == before);
+    }
+
+    void filesThatAreNoListsAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        for (const char* kind : {"FIFO", "device"}) {
+            const QString file = QLatin1String(kind) == QLatin1String("FIFO") ? QStringLiteral("FIFO")
+                                                                              : QStringLiteral("/dev/zero");
+            const QString said = file + (QLatin1String(kind) == QLatin1String("FIFO")
+                                             ? QStringLiteral(": a FIFO, not a plain file (error 75)")
+                                             : QStringLiteral(": a device, not a plain file (error 75)"));
+            const QString words = QStringLiteral("words.txt");
+            for (const QStringList& arguments :
+                 {QStringList{QStringLiteral("list"), file}, QStringList{QStringLiteral("export"), file},
+                  QStringList{QStringLiteral("check"), file}, QStringList{QStringLiteral("compact"), file},
+                  QStringList{QStringLiteral("add"), file, QStringLiteral("owl")},
+                  QStringList{QStringLiteral("delete"), file, QStringLiteral("owl")},
+                  QStringList{QStringLiteral("import"), file, words},
+                  QStringList{QStringLiteral("import"), QStringLiteral("LIST.DAT"), file}})
+                QTest::addRow("%s %s", kind, qPrintable(arguments.join(QLatin1Char(' '))))
+                    << QString::fromLatin1(kind) << arguments << said;
+        }
+    }
+
+    void filesThatAreNoListsAreRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        // A FIFO with no writer: opening it to read in the usual way waits for ever.
+        QVERIFY(::mkfifo(QFile::encodeName(Path(QStringLiteral("FIFO"))).constData(), 0600) == 0);
+        Source("owl\n");
+        const auto result = Tool(arguments);
+        QCOMPARE(result.Status, Trouble);
+        QVERIFY2(QString::fromUtf8(result.Err).contains(message), result.Err.constData());
+        QVERIFY(!QFile::exists(Path(QStringLiteral("LIST.DAT"))));
+    }
+
+    void bigFilesCostBoundedMemory_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+
+        const QString huge = QStringLiteral("HUGE.DAT");
+        QTest::newRow("check") << QStringList{QStringLiteral("check"), huge} << int(Rejected);
+        QTest::newRow("list") << QStringList{QStringLiteral("list"), huge} << int(Success);
+        QTest::newRow("export") << QStringList{QStringLiteral("export"), huge} << int(Rejected);
+        QTest::newRow("add") << QStringList{QStringLiteral("add"), huge, QStringLiteral("owl")}
+                             << int(Rejected);
+        QTest::newRow("delete, every record looked at")
+            << QStringList{QStringLiteral("delete"), huge, QStringLiteral("owl")} << int(Rejected);
+        QTest::newRow("import of one line of 1 GiB")
+            << QStringList{QStringLiteral("import"), QStringLiteral("LIST.DAT"), huge} << int(Rejected);
+        QTest::newRow("import of 32 MiB of blank lines")
+            << QStringList{QStringLiteral("import"), QStringLiteral("LIST.DAT"), QStringLiteral("blank.txt")}
+            << int(Success);
+    }
+
+    void bigFilesCostBoundedMemory()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        // 1 GiB of zero bytes, on disk as nothing: records with empty words, or one long line.
+        MakeSparseFile(Path(QStringLiteral("HUGE.DAT")), qint64(1) << 30);
+        if (arguments.contains(QStringLiteral("blank.txt")))
+            WriteFileBytes(Path(QStringLiteral("blank.txt")), QByteArray(32 << 20, '\n'));
+        const long grownKiB = PeakKiBOfRun(arguments);
+        QVERIFY2(grownKiB >= 0, "the run did not end normally");
+        QVERIFY2(grownKiB < 64 * 1024, qPrintable(QStringLiteral("%1 KiB more at the peak").arg(grownKiB)));
+        QCOMPARE(Tool(arguments).Status, status);
+    }
+
+    void recordsBeyondTheGamesReachAreNamedNotRead_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+
+        QTest::newRow("list")
+            << QStringLiteral("list") << int(Success)
+            << QByteArray("records 32768 to 32770 lie beyond the 32767 the game reads, not listed");
+        QTest::newRow("export")
+            << QStringLiteral("export") << int(Rejected)
+            << QByteArray("records 32768 to 32770 lie beyond the 32767 the game reads, not exported");
+    }
+
+    void recordsBeyondTheGamesReachAreNamedNotRead()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        // Record 32769 has no word: past the reach, nothing to report or show.
+        WriteFileBytes(Path(QStringLiteral("LIST.DAT")),
+                       NumberedList(32768) + RawRecord("", "no word") + RawRecord("last", ""));
+        const auto result = Tool({command, Path(QStringLiteral("LIST.DAT"))});
+        QCOMPARE(result.Status, status);
+        QVERIFY2(result.Err.contains(said), result.Err.constData());
+        QCOMPARE(result.Out.count('\n'), qsizetype(32767));
+        QVERIFY(result.Out.contains("w32766"));
+        QVERIFY(!result.Out.contains("w32767"));
+
+        const auto checked = Tool({QStringLiteral("check"), Path(QStringLiteral("LIST.DAT"))});
+        QCOMPARE(checked.Out,
+                 (Path(QStringLiteral("LIST.DAT")) +
+                  QStringLiteral(": records 32768 to 32770 lie beyond the 32767 the game reads\n"))
+                     .toUtf8());
+    }
+
+    void longTextsAreEchoedCut()
+    {
+        const QString word = QStringLiteral("abcdefghij").repeated(100000);
+        const auto added = Tool({QStringLiteral("add"), Path(QStringLiteral("LIST.DAT")), word});
+        QCOMPARE(added.Status, Rejected);
+        QCOMPARE(added.Err,
+                 QByteArray("lumo-wordlist: word \"abcdefghijabcdefghijabcdefghijabcdefghij\xE2\x80\xA6\" "
+                            "is 1000000 characters, more than 11\n"));
+        const auto deleted = Tool({QStringLiteral("delete"), Path(QStringLiteral("LIST.DAT")), word});
+        QVERIFY(deleted.Err.size() < 200);
+    }
+
+    void readerGivesTheSameEntriesWhateverTheBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("lines, byte order mark, CRLF")
+            << QByteArray("\xEF\xBB\xBF"
+                          "cat\tA small pet\r\nant;A tiny insect\r\n\r\nfl\xFFy\nlast");
+        QTest::newRow("CSV over several lines")
+            << QByteArray("word,definition\r\n\"a,b\",\"one\r\ntwo \"\"three\"\"\"\nx, \"y\"\" "
+                          "z\"\n\"\"\"q\"\"\",\"\"\n  \"c\" ,d\r\n");
+        QTest::newRow("CSV with a quote doubled at a line's end")
+            << QByteArray("word,definition\nw,\"a\"\"\nb\"\nz,1\n");
+        QTest::newRow("CSV quote not closed") << QByteArray("word,definition\nant,ok\nbee,\"open\nand on\n");
+        QTest::newRow("CSV bad UTF-8 inside a quoted field")
+            << QByteArray("word,definition\nant,\"a\xC3\nb\"\nbee,x\n");
+        QTest::newRow("header with a quote left open is no header") << QByteArray("word,\"definition\nant\n");
+        QTest::newRow("overlong lines")
+            << QByteArray("ant\n") + QByteArray(70000, 'x') + "\nbee\n" + QByteArray(70000, ' ');
+        QTest::newRow("CSV overlong record") << QByteArray("word,definition\nant,\"") +
+                                                    QByteArray(40000, 'x') + "\n" + QByteArray(40000, 'y') +
+                                                    "\"\nbee,ok\n";
+    }
+
+    void readerGivesTheSameEntriesWhateverTheBlocks()
+    {
+        QFETCH(QByteArray, text);
+        const WordListText::ParsedText whole = WordListText::ParseText(text);
+        const auto shown = [](const WordListText::ParsedText& parsed) {
+            QStringList lines;
+            for (const WordListText::Entry& entry : parsed.Entries)
+                lines << QStringLiteral("%1 [%2] [%3]")
+                             .arg(QString::number(entry.Line), entry.Word, entry.Definition);
+            for (const WordListText::Problem& problem : parsed.Problems)
+                lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
+            return lines;
+        };
+        for (const qsizetype block : {1, 2, 3, 7, 4096}) {
+            WordListText::ParsedText pieces;
+            WordListText::TextReader reader(
+                [&pieces](const WordListText::Entry& entry) { pieces.Entries.push_back(entry); },
+                [&pieces](const WordListText::Problem& problem) { pieces.Problems.push_back(problem); });
+            for (qsizetype at = 0; at < text.size(); at += block)
+                reader.Feed(QByteArrayView(text).sliced(at, std::min(block, text.size() - at)));
+            reader.Finish();
+            pieces.Csv = reader.Csv();
+            QCOMPARE(pieces.Csv, whole.Csv);
+            QCOMPARE(shown(pieces), shown(whole));
+        }
+    }
+
+    void readerReadsCsvAsItDid_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("quoted field over lines")
+            << QByteArray("word,definition\r\n\"a,b\",\"one\r\ntwo \"\"three\"\"\"\nx,y\n")
+            << QStringList{QStringLiteral("2 [a,b] [one\ntwo \"three\"]"), QStringLiteral("4 [x] [y]")};
+        QTest::newRow("quote doubled at a line's end")
+            << QByteArray("word,definition\nw,\"a\"\"\nb\"\nz,1\n")
+            << QStringList{QStringLiteral("2 [w] [a\"\nb]"), QStringLiteral("4 [z] [1]")};
+        QTest::newRow("quote after text is a character")
+            << QByteArray("word,definition\na\"b,c\n") << QStringList{QStringLiteral("2 [a\"b] [c]")};
+        QTest::newRow("quote not closed")
+            << QByteArray("word,definition\nant,ok\nbee,\"open\nand on\n")
+            << QStringList{QStringLiteral("2 [ant] [ok]"), QStringLiteral("3: a quoted field is not closed")};
+        QTest::newRow("record too long")
+            << QByteArray("word,definition\nant,\"") + QByteArray(40000, 'x') + "\n" +
+                   QByteArray(40000, 'y') + "\"\nbee,ok\n"
+            << QStringList{QStringLiteral("4 [bee] [ok]"),
+                           QStringLiteral("2: the record is 80007 bytes long, more than 65536: \"ant,\"") +
+                               QString(35, QLatin1Char('x')) + QChar(0x2026) + QLatin1Char('"')};
+    }
+
+    void readerReadsCsvAsItDid()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, read);
+        const WordListText::ParsedText parsed = WordListText::ParseText(text);
+        QVERIFY(parsed.Csv);
+        QStringList lines;
+        for (const WordListText::Entry& entry : parsed.Entries)
+            lines << QStringLiteral("%1 [%2] [%3]")
+                         .arg(QString::number(entry.Line), entry.Word, entry.Definition);
+        for (const WordListText::Problem& problem : parsed.Problems)
+            lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
+        QCOMPARE(lines, read);
     }
 };
 

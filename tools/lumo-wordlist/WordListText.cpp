@@ -21,17 +21,15 @@ struct Line {
 
 // Lines end in LF or CRLF. A UTF-8 sequence never holds the byte 0x0A, so splitting the bytes
 // first and decoding each line alone lets one bad line be reported without losing the others.
-std::vector<Line> SplitLines(QByteArray bytes)
+std::vector<Line> SplitLines(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
     std::vector<Line> lines;
     qsizetype start = 0;
-    while (start < bytes.size()) {
+    while (start <= bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        QByteArray raw = bytes.mid(start, end - start);
+        QByteArrayView raw = bytes.sliced(start, end - start);
         if (raw.endsWith('\r'))
             raw.chop(1);
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -113,68 +111,76 @@ CsvRecord ReadCsvRecord(const std::vector<Line>& lines, int first)
     return record;
 }
 
-bool IsCsvHeader(const std::vector<Line>& lines)
+// Every exported tab-separated line holds a tab, and a tab line is never the header: its first
+// word may well be "word" with a definition that starts with a comma. A quote left open is no
+// header either.
+bool IsCsvHeader(const Line& line)
 {
-    // Every exported tab-separated line holds a tab, and a tab line is never the header: its first
-    // word may well be "word" with a definition that starts with a comma.
-    if (lines.empty() || !lines.front().Valid || lines.front().Text.contains(QLatin1Char('\t')))
+    if (!line.Valid || line.Text.contains(QLatin1Char('\t')))
         return false;
-    const QStringList fields = ReadCsvRecord(lines, 0).Fields;
-    return fields.size() == 2 &&
-           TrimBlanks(fields[0]).compare(QLatin1String("word"), Qt::CaseInsensitive) == 0 &&
-           TrimBlanks(fields[1]).compare(QLatin1String("definition"), Qt::CaseInsensitive) == 0;
+    const CsvRecord record = ReadCsvRecord({line}, 0);
+    return !record.Unclosed && record.Fields.size() == 2 &&
+           TrimBlanks(record.Fields[0]).compare(QLatin1String("word"), Qt::CaseInsensitive) == 0 &&
+           TrimBlanks(record.Fields[1]).compare(QLatin1String("definition"), Qt::CaseInsensitive) == 0;
 }
 
-void ParseCsv(const std::vector<Line>& lines, ParsedText& parsed)
+// The CSV records among `lines`, the first of which is line `firstLine` of the text.
+void ParseCsv(const std::vector<Line>& lines, int firstLine, const std::function<void(const Entry&)>& onEntry,
+              const std::function<void(const Problem&)>& onProblem)
 {
-    int index = 1; // after the header
+    int index = 0;
     while (size_t(index) < lines.size()) {
-        const int lineNumber = index + 1;
+        const int lineNumber = firstLine + index;
         const CsvRecord record = ReadCsvRecord(lines, index);
         index = record.NextLine;
         if (record.BadLine != 0) {
-            parsed.Problems.push_back({record.BadLine, InvalidUtf8});
+            onProblem({firstLine + record.BadLine - 1, InvalidUtf8});
             continue;
         }
         if (record.Unclosed) {
-            parsed.Problems.push_back({lineNumber, QStringLiteral("a quoted field is not closed")});
+            onProblem({lineNumber, QStringLiteral("a quoted field is not closed")});
             continue;
         }
         bool extra = false;
         for (qsizetype f = 2; f < record.Fields.size(); ++f)
             extra = extra || !TrimBlanks(record.Fields[f]).isEmpty();
         if (extra) {
-            parsed.Problems.push_back({lineNumber, QStringLiteral("more than two fields")});
+            onProblem({lineNumber, QStringLiteral("more than two fields")});
             continue;
         }
         const QString word = TrimBlanks(record.Fields[0]);
         const QString definition = record.Fields.size() > 1 ? TrimBlanks(record.Fields[1]) : QString();
         if (word.isEmpty() && definition.isEmpty())
             continue; // a blank line, or an empty row of a spreadsheet
-        parsed.Entries.push_back({lineNumber, word, definition});
+        onEntry({lineNumber, word, definition});
     }
 }
 
-void ParseLines(const std::vector<Line>& lines, ParsedText& parsed)
+void ParseLine(const Line& line, int lineNumber, const std::function<void(const Entry&)>& onEntry,
+               const std::function<void(const Problem&)>& onProblem)
 {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const int lineNumber = int(i) + 1;
-        if (!lines[i].Valid) {
-            parsed.Problems.push_back({lineNumber, InvalidUtf8});
-            continue;
-        }
-        const QString& text = lines[i].Text;
-        if (TrimBlanks(text).isEmpty())
-            continue;
-        qsizetype separator = text.indexOf(QLatin1Char('\t'));
-        if (separator < 0)
-            separator = text.indexOf(QLatin1Char(';'));
-        if (separator < 0)
-            parsed.Entries.push_back({lineNumber, TrimBlanks(text), QString()});
-        else
-            parsed.Entries.push_back({lineNumber, TrimBlanks(text.left(separator)),
-                                      TrimBlanks(text.mid(separator + 1))});
+    if (!line.Valid) {
+        onProblem({lineNumber, InvalidUtf8});
+        return;
     }
+    const QString& text = line.Text;
+    if (TrimBlanks(text).isEmpty())
+        return;
+    qsizetype separator = text.indexOf(QLatin1Char('\t'));
+    if (separator < 0)
+        separator = text.indexOf(QLatin1Char(';'));
+    if (separator < 0)
+        onEntry({lineNumber, TrimBlanks(text), QString()});
+    else
+        onEntry({lineNumber, TrimBlanks(text.left(separator)), TrimBlanks(text.mid(separator + 1))});
+}
+
+// The start of a text too long to read, as a message shows it: enough bytes for the characters
+// Echo keeps and one more, so that it shows there is more.
+QString EchoBytes(const QByteArray& start)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return Echo(decoder.decode(QByteArrayView(start).first(std::min<qsizetype>(start.size(), 4 * 41))));
 }
 
 QString CodePoint(char32_t c)
@@ -251,6 +257,17 @@ bool HasGuessableLetter(const QString& word)
     return false;
 }
 
+QString Echo(const QString& text)
+{
+    constexpr int Shown = 40;
+    qsizetype end = 0;
+    for (int n = 0; n < Shown && end < text.size(); ++n)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+    if (end == text.size())
+        return Visible(text);
+    return Visible(text.left(end)) + QChar(0x2026);
+}
+
 QString Visible(const QString& text)
 {
     QString shown;
@@ -265,85 +282,211 @@ QString Visible(const QString& text)
     return shown;
 }
 
+TextReader::TextReader(std::function<void(const Entry&)> onEntry,
+                       std::function<void(const Problem&)> onProblem)
+    : OnEntry(std::move(onEntry)), OnProblem(std::move(onProblem))
+{
+}
+
+void TextReader::Feed(QByteArrayView bytes)
+{
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        if (Mode != Form::Csv) {
+            // Lines alone: find the line's end in one go.
+            const qsizetype end = bytes.indexOf('\n', k);
+            const qsizetype stop = end < 0 ? bytes.size() : end;
+            const QByteArrayView part = bytes.sliced(k, stop - k);
+            if (Unit.size() < MaxLineBytes)
+                Unit += part.first(std::min<qsizetype>(part.size(), MaxLineBytes - Unit.size()));
+            UnitBytes += part.size();
+            k = stop;
+            if (end >= 0)
+                EndUnit();
+            continue;
+        }
+        Take(bytes[k]);
+    }
+}
+
+void TextReader::Take(char c)
+{
+    if (c == '\n' && !(InQuotes && !QuoteSeen)) {
+        InQuotes = QuoteSeen = FieldQuoted = false;
+        FieldBlank = true;
+        EndUnit();
+        return;
+    }
+    if (Unit.size() < MaxLineBytes)
+        Unit += c;
+    ++UnitBytes;
+    if (c == '\n') {
+        ++LinesEnded; // inside a quoted field the record goes on
+        return;
+    }
+    // As ReadCsvRecord reads the characters: bytes are enough, as quotes, commas and blanks are
+    // ASCII and no byte of a longer UTF-8 sequence is.
+    if (QuoteSeen) {
+        QuoteSeen = false;
+        if (c == '"')
+            return; // a doubled quote stands for one
+        InQuotes = false;
+    }
+    if (InQuotes) {
+        QuoteSeen = c == '"';
+    } else if (c == '"' && !FieldQuoted && FieldBlank) {
+        InQuotes = FieldQuoted = true;
+    } else if (c == ',') {
+        FieldQuoted = false;
+        FieldBlank = true;
+    } else {
+        FieldBlank = FieldBlank && (c == ' ' || c == '\t');
+    }
+}
+
+void TextReader::EndUnit()
+{
+    const int first = UnitLine;
+    const int lines = LinesEnded + 1;
+    UnitLine += lines;
+    LinesEnded = 0;
+    QByteArray bytes = std::exchange(Unit, QByteArray());
+    qint64 length = std::exchange(UnitBytes, 0);
+    if (std::exchange(AtStart, false) && bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+        length -= 3;
+    }
+    if (length > MaxLineBytes) {
+        OnProblem({first,
+                   QStringLiteral("%1 is %2 bytes long, more than %3: \"%4\"")
+                       .arg(lines > 1 ? QStringLiteral("the record") : QStringLiteral("the line"),
+                            QString::number(length), QString::number(MaxLineBytes), EchoBytes(bytes))});
+        if (Mode == Form::Undecided)
+            Mode = Form::Lines;
+        return;
+    }
+    if (Mode == Form::Undecided) {
+        const std::vector<Line> header = SplitLines(bytes);
+        Mode = IsCsvHeader(header.front()) ? Form::Csv : Form::Lines;
+        if (Mode == Form::Lines)
+            ParseLine(header.front(), first, OnEntry, OnProblem);
+        return;
+    }
+    if (Mode == Form::Lines)
+        ParseLine(SplitLines(bytes).front(), first, OnEntry, OnProblem);
+    else
+        ParseCsv(SplitLines(bytes), first, OnEntry, OnProblem);
+}
+
+void TextReader::Finish()
+{
+    if (UnitBytes > 0) {
+        if (InQuotes && !QuoteSeen && UnitBytes > MaxLineBytes) {
+            OnProblem({UnitLine, QStringLiteral("a quoted field is not closed")});
+            return;
+        }
+        EndUnit();
+    }
+}
+
 ParsedText ParseText(const QByteArray& utf8)
 {
-    const std::vector<Line> lines = SplitLines(utf8);
     ParsedText parsed;
-    parsed.Csv = IsCsvHeader(lines);
-    if (parsed.Csv)
-        ParseCsv(lines, parsed);
-    else
-        ParseLines(lines, parsed);
+    TextReader reader([&parsed](const Entry& entry) { parsed.Entries.push_back(entry); },
+                      [&parsed](const Problem& problem) { parsed.Problems.push_back(problem); });
+    reader.Feed(utf8);
+    reader.Finish();
+    parsed.Csv = reader.Csv();
     return parsed;
+}
+
+struct RecordMaker::Seen {
+    std::map<QCollatorSortKey, QString, KeyLess> Words;
+};
+
+RecordMaker::RecordMaker(const std::vector<ExistingWord>& existing, int room, const ImportOptions& options)
+    : Words(std::make_unique<Seen>()), Room(room), Options(options)
+{
+    if (!Options.AllowDuplicates)
+        for (const ExistingWord& word : existing)
+            Words->Words.emplace(ListSortKey(word.Word), QStringLiteral("record %1").arg(word.Record));
+}
+
+RecordMaker::~RecordMaker() = default;
+
+QByteArray RecordMaker::Make(const Entry& entry, QString& problem)
+{
+    QString word = entry.Word;
+    QString definition = entry.Definition;
+    if (word.isEmpty()) {
+        problem = QStringLiteral("empty word");
+        return {};
+    }
+    problem = CharacterProblem(word, QStringLiteral("word"));
+    if (problem.isEmpty())
+        problem = CharacterProblem(definition, QStringLiteral("definition"));
+    if (!problem.isEmpty())
+        return {};
+    if (Characters(word) > WordRecord::WordWidth && !Options.Cut) {
+        problem = QStringLiteral("word \"%1\" is %2 characters, more than %3")
+                      .arg(Echo(word), QString::number(Characters(word)),
+                           QString::number(WordRecord::WordWidth));
+        return {};
+    }
+    if (Characters(definition) > WordRecord::DefinitionWidth && !Options.Cut) {
+        problem = QStringLiteral("definition is %1 characters, more than %2")
+                      .arg(Characters(definition))
+                      .arg(WordRecord::DefinitionWidth);
+        return {};
+    }
+    word = CutTo(word, WordRecord::WordWidth);
+    definition = CutTo(definition, WordRecord::DefinitionWidth);
+    const bool full = Made >= Room;
+    if (!Options.AllowDuplicates) {
+        // Once the list is full, words are only looked up: a text of any length adds nothing.
+        const QCollatorSortKey key = ListSortKey(word);
+        const auto at = Words->Words.find(key);
+        if (at != Words->Words.end()) {
+            problem = QStringLiteral("\"%1\" is already in the list (%2)").arg(word, at->second);
+            return {};
+        }
+        if (!full)
+            Words->Words.emplace(key, QStringLiteral("line %1").arg(entry.Line));
+    }
+    if (full) {
+        problem = QStringLiteral("the list is full (%1 records)").arg(MaxRecords);
+        return {};
+    }
+    ++Made;
+    WordRecord record;
+    record.SetWord(word);
+    record.SetDefinition(definition);
+    return record.ToBytes();
 }
 
 PreparedRecords PrepareRecords(const std::vector<Entry>& entries, const std::vector<ExistingWord>& existing,
                                int room, const ImportOptions& options)
 {
     PreparedRecords prepared;
-    std::map<QCollatorSortKey, QString, KeyLess> seen;
-    if (!options.AllowDuplicates)
-        for (const ExistingWord& word : existing)
-            seen.emplace(ListSortKey(word.Word), QStringLiteral("record %1").arg(word.Record));
-
+    RecordMaker maker(existing, room, options);
     for (const Entry& entry : entries) {
-        const auto reject = [&](const QString& text) { prepared.Problems.push_back({entry.Line, text}); };
-        QString word = entry.Word;
-        QString definition = entry.Definition;
-        if (word.isEmpty()) {
-            reject(QStringLiteral("empty word"));
-            continue;
-        }
-        QString problem = CharacterProblem(word, QStringLiteral("word"));
-        if (problem.isEmpty())
-            problem = CharacterProblem(definition, QStringLiteral("definition"));
-        if (!problem.isEmpty()) {
-            reject(problem);
-            continue;
-        }
-        if (Characters(word) > WordRecord::WordWidth && !options.Cut) {
-            reject(QStringLiteral("word \"%1\" is %2 characters, more than %3")
-                       .arg(word)
-                       .arg(Characters(word))
-                       .arg(WordRecord::WordWidth));
-            continue;
-        }
-        if (Characters(definition) > WordRecord::DefinitionWidth && !options.Cut) {
-            reject(QStringLiteral("definition is %1 characters, more than %2")
-                       .arg(Characters(definition))
-                       .arg(WordRecord::DefinitionWidth));
-            continue;
-        }
-        word = CutTo(word, WordRecord::WordWidth);
-        definition = CutTo(definition, WordRecord::DefinitionWidth);
-        if (!options.AllowDuplicates) {
-            const auto [at, added] = seen.emplace(ListSortKey(word),
-                                                  QStringLiteral("line %1").arg(entry.Line));
-            if (!added) {
-                reject(QStringLiteral("\"%1\" is already in the list (%2)").arg(word, at->second));
-                continue;
-            }
-        }
-        if (int(prepared.Records.size()) >= room) {
-            reject(QStringLiteral("the list is full (%1 records)").arg(MaxRecords));
-            continue;
-        }
-        WordRecord record;
-        record.SetWord(word);
-        record.SetDefinition(definition);
-        prepared.Records.push_back(record.ToBytes());
+        QString problem;
+        QByteArray record = maker.Make(entry, problem);
+        if (record.isEmpty())
+            prepared.Problems.push_back({entry.Line, problem});
+        else
+            prepared.Records.push_back(std::move(record));
     }
     return prepared;
 }
 
-ExportedText ExportRecords(const std::vector<QByteArray>& records, bool csv)
+ExportedText ExportRecords(const std::vector<QByteArray>& records, bool csv, int firstNumber)
 {
     ExportedText exported;
     QString text;
-    if (csv)
+    if (csv && firstNumber == 1)
         text += QStringLiteral("word,definition\n");
     for (size_t i = 0; i < records.size(); ++i) {
-        const int number = int(i) + 1;
+        const int number = firstNumber + int(i);
         if (WordRecord::BytesDeleted(records[i]))
             continue;
         const WordRecord record = WordRecord::FromBytes(records[i]);
@@ -367,11 +510,11 @@ ExportedText ExportRecords(const std::vector<QByteArray>& records, bool csv)
     return exported;
 }
 
-std::vector<Problem> CheckListBytes(const QByteArray& bytes)
+std::vector<Problem> CheckListLength(qint64 length)
 {
     std::vector<Problem> problems;
-    const qint64 count = Hangman1::WholeRecords(bytes.size());
-    const qsizetype partial = bytes.size() % WordRecord::Size;
+    const qint64 count = Hangman1::WholeRecords(length);
+    const qint64 partial = length % WordRecord::Size;
     if (partial != 0 && partial * 2 > WordRecord::Size)
         problems.push_back({0,
                             QStringLiteral("the file ends in a partial record of %1 bytes, read as record %2")
@@ -385,10 +528,29 @@ std::vector<Problem> CheckListBytes(const QByteArray& bytes)
                                    .arg(MaxRecords + 1)
                                    .arg(count)
                                    .arg(MaxRecords)});
+    return problems;
+}
 
-    for (qint64 n = 1; n <= count; ++n) {
-        const int number = int(n);
-        const QByteArray chunk = bytes.mid((n - 1) * WordRecord::Size, WordRecord::Size);
+std::vector<Problem> CheckListBytes(const QByteArray& bytes)
+{
+    std::vector<Problem> problems = CheckListLength(bytes.size());
+    const qint64 count = std::min<qint64>(Hangman1::WholeRecords(bytes.size()), MaxRecords);
+    const std::vector<Problem> found = CheckRecords(
+        QByteArrayView(bytes).first(std::min<qint64>(bytes.size(), count * WordRecord::Size)), 1);
+    problems.insert(problems.end(), found.begin(), found.end());
+    return problems;
+}
+
+std::vector<Problem> CheckRecords(QByteArrayView records, int firstNumber)
+{
+    std::vector<Problem> problems;
+    const qint64 count = (records.size() + WordRecord::Size - 1) / WordRecord::Size;
+    for (qint64 n = 0; n < count; ++n) {
+        const int number = firstNumber + int(n);
+        const QByteArray chunk = records.sliced(n * WordRecord::Size)
+                                     .first(std::min<qint64>(WordRecord::Size,
+                                                             records.size() - n * WordRecord::Size))
+                                     .toByteArray();
         const WordRecord record = WordRecord::FromBytes(chunk);
         if (record.Deleted != 0 && record.Deleted != WordRecord::DeletedFlag)
             problems.push_back(

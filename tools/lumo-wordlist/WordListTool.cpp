@@ -6,23 +6,33 @@
 #include "core/ListCollation.h"
 #include "core/RecordFile.h"
 #include "core/RunError.h"
+#include "core/SafeSave.h"
 #include "core/TextDialogs.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
-#include <map>
+#include <limits>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace WordListTool {
 namespace {
 
 constexpr int MaxRecords = WordRecord::MaxRecords;
+constexpr int BlockRecords = 1024;            // a list is read 133 KiB at a time
+constexpr qsizetype SourceBlockBytes = 65536; // and an import's text 64 KiB at a time
+constexpr qint64 MostProblemsShown = 1000;
 const QString BackupName = QStringLiteral("DATABASE.BAK");
 
 struct Command {
@@ -59,6 +69,99 @@ struct Invocation {
     bool Has(const char* option) const { return Options.count(QLatin1String(option)) != 0; }
 };
 
+// A file other than the list went wrong: the source of an import.
+struct FileError {
+    QString Path;
+    RunError Error;
+};
+
+// The list was replaced, but its folder could not be flushed to disk after the rename.
+struct ReplacedUnflushed {
+    RunError Error;
+};
+
+// What a path names when it is there but is no plain file, for the message that refuses it.
+QString NotPlainFile(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QStringLiteral("a device");
+    return QStringLiteral("a socket");
+}
+
+// Opens an existing list through the program's file layer, which refuses FIFOs, devices and
+// folders without waiting for them; a missing list is an error, never created.
+void OpenList(RecordFile::Handle& file, const QString& path)
+{
+    RecordFile::TestOpenForReading(path);
+    file.Open(path, WordRecord::Size);
+}
+
+// Hands records 1 to `count` of an open list to `visit` a block at a time, with the number of
+// the block's first record, so a list of any size costs one block of memory. The last block may
+// end in a trailing partial record.
+void ReadBlocks(int file, qint64 count, const std::function<void(const QByteArray&, int)>& visit)
+{
+    for (qint64 first = 1; first <= count; first += BlockRecords) {
+        const int records = int(std::min<qint64>(BlockRecords, count - first + 1));
+        const QByteArray block = RecordFile::GetRecords(file, int(first), records);
+        if (block.isEmpty())
+            return; // the file was cut meanwhile
+        visit(block, int(first));
+    }
+}
+
+QByteArray RecordAt(const QByteArray& block, qsizetype index)
+{
+    return block.mid(index * WordRecord::Size, WordRecord::Size);
+}
+
+qsizetype RecordsIn(const QByteArray& block)
+{
+    return (block.size() + WordRecord::Size - 1) / WordRecord::Size;
+}
+
+// Record numbers are ints: a (sparse) file of more is no list, and its size would not add up.
+void RefuseHugeFile(qint64 records)
+{
+    if (records > std::numeric_limits<int>::max() - BlockRecords)
+        throw RunError::FromNumber(ErrorNumber::BadRecordNumber);
+}
+
+// Identifies the file a path names now, to tell whether a rename happened.
+std::pair<dev_t, ino_t> FileId(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {0, 0};
+    return {info.st_dev, info.st_ino};
+}
+
+// Writes the list anew under a hidden name beside it (a link to it keeps pointing at it), flushes
+// that to disk and renames it over the list: a failure or a kill at any moment leaves the list as it
+// was or wholly changed, never half written, and success is on disk before it is reported.
+void ReplaceList(const QString& path, const std::function<void(SafeSave::Replacement&)>& fill)
+{
+    const QString target = SafeSave::FollowLink(path);
+    SafeSave::Replacement copy(target);
+    fill(copy);
+    copy.Sync();
+    const auto before = FileId(target);
+    try {
+        copy.Commit();
+    } catch (const RunError& error) {
+        if (FileId(target) != before)
+            throw ReplacedUnflushed{error};
+        throw;
+    }
+}
+
 class Runner {
 public:
     Result Outcome;
@@ -76,126 +179,189 @@ public:
         return ExitCode::Trouble;
     }
 
+    static QString ErrorText(const QString& path, const RunError& error)
+    {
+        const QString kind = error.Number == ErrorNumber::PathFileAccess ? NotPlainFile(path) : QString();
+        if (!kind.isEmpty())
+            return QStringLiteral("%1: %2, not a plain file (error %3)")
+                .arg(path, kind, QString::number(error.Number));
+        return QStringLiteral("%1: %2 (error %3)")
+            .arg(path, error.Description, QString::number(error.Number));
+    }
+
     int FileTrouble(const QString& path, const RunError& error)
     {
-        Say(QStringLiteral("%1: %2 (error %3)").arg(path, error.Description).arg(error.Number));
+        Say(ErrorText(path, error));
         return ExitCode::Trouble;
     }
 
-    // Every record of an existing list, trailing partial record included, through the
-    // program's file layer. A missing file is an error, never created.
-    std::vector<QByteArray> ReadRecords(const QString& path)
+    // Records past the game's reach are named, not read.
+    bool ReportBeyondReach(const QString& path, qint64 count, const QString& what)
     {
-        RecordFile::TestOpenForReading(path);
-        const qint64 count = Hangman1::WholeRecords(RecordFile::FileLength(path));
-        const int file = RecordFile::FreeFile();
-        RecordFile::OpenRandom(file, path, WordRecord::Size);
-        std::vector<QByteArray> records;
-        try {
-            for (qint64 i = 1; i <= count; ++i)
-                records.push_back(RecordFile::GetRecord(file, int(i)));
-        } catch (...) {
-            RecordFile::Close(file);
-            throw;
-        }
-        RecordFile::Close(file);
-        return records;
+        if (count <= MaxRecords)
+            return false;
+        Say(QStringLiteral("%1: records %2 to %3 lie beyond the %4 the game reads, %5")
+                .arg(path, QString::number(MaxRecords + 1), QString::number(count),
+                     QString::number(MaxRecords), what));
+        return true;
     }
 
     int List(const Invocation& call)
     {
+        const QString& path = call.Operands[0];
         const bool all = call.Has("--all");
-        const std::vector<QByteArray> records = ReadRecords(call.Operands[0]);
-        for (size_t i = 0; i < records.size(); ++i) {
-            const bool deleted = WordRecord::BytesDeleted(records[i]);
-            if (deleted && !all)
-                continue;
-            const WordRecord record = WordRecord::FromBytes(records[i]);
-            Print(QStringLiteral("%1%2 %3  %4\n")
-                      .arg(i + 1, 5)
-                      .arg(deleted ? QLatin1Char('*') : QLatin1Char(' '))
-                      .arg(WordListText::Visible(record.TrimmedWord()), -WordRecord::WordWidth)
-                      .arg(WordListText::Visible(record.TrimmedDefinition())));
-        }
+        RecordFile::Handle file;
+        OpenList(file, path);
+        const qint64 count = Hangman1::WholeRecords(RecordFile::LengthOf(file));
+        ReadBlocks(file, std::min<qint64>(count, MaxRecords), [&](const QByteArray& block, int first) {
+            for (qsizetype k = 0; k < RecordsIn(block); ++k) {
+                const QByteArray bytes = RecordAt(block, k);
+                const bool deleted = WordRecord::BytesDeleted(bytes);
+                if (deleted && !all)
+                    continue;
+                const WordRecord record = WordRecord::FromBytes(bytes);
+                // Put together, not substituted: a word may hold "%1".
+                Print(QString::number(first + k).rightJustified(5) +
+                      (deleted ? QLatin1Char('*') : QLatin1Char(' ')) + QLatin1Char(' ') +
+                      WordListText::Visible(record.TrimmedWord()).leftJustified(WordRecord::WordWidth) +
+                      QLatin1String("  ") + WordListText::Visible(record.TrimmedDefinition()) +
+                      QLatin1Char('\n'));
+            }
+        });
+        ReportBeyondReach(path, count, QStringLiteral("not listed"));
         return ExitCode::Success;
     }
 
     int Check(const Invocation& call)
     {
         const QString& path = call.Operands[0];
-        RecordFile::TestOpenForReading(path);
-        RecordFile::FileLength(path); // a folder is no list
-        // The whole file as it is: stray bytes past the last record are one of the findings.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw RunError::FromNumber(ErrorNumber::PathFileAccess);
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw RunError::FromNumber(ErrorNumber::DeviceIO);
-        const std::vector<WordListText::Problem> problems = WordListText::CheckListBytes(bytes);
-        for (const WordListText::Problem& problem : problems) {
-            if (problem.Number == 0)
-                Print(QStringLiteral("%1: %2\n").arg(path, problem.Text));
-            else
-                Print(QStringLiteral("%1: record %2: %3\n").arg(path).arg(problem.Number).arg(problem.Text));
-        }
-        return problems.empty() ? ExitCode::Success : ExitCode::Rejected;
+        RecordFile::Handle file;
+        OpenList(file, path);
+        // The file as it is: stray bytes past the last record are one of the findings.
+        const qint64 length = RecordFile::LengthOf(file);
+        bool found = false;
+        const auto show = [&](const std::vector<WordListText::Problem>& problems) {
+            for (const WordListText::Problem& problem : problems) {
+                found = true;
+                if (problem.Number == 0)
+                    Print(QStringLiteral("%1: %2\n").arg(path, problem.Text));
+                else
+                    Print(QStringLiteral("%1: record %2: %3\n")
+                              .arg(path, QString::number(problem.Number), problem.Text));
+            }
+        };
+        show(WordListText::CheckListLength(length));
+        ReadBlocks(file, std::min<qint64>(Hangman1::WholeRecords(length), MaxRecords),
+                   [&](const QByteArray& block, int first) {
+                       show(WordListText::CheckRecords(block, first));
+                   });
+        return found ? ExitCode::Rejected : ExitCode::Success;
     }
 
     int Export(const Invocation& call)
     {
         const QString& path = call.Operands[0];
-        const WordListText::ExportedText exported = WordListText::ExportRecords(ReadRecords(path),
-                                                                                call.Has("--csv"));
-        Outcome.Out += exported.Utf8;
-        for (const WordListText::Problem& problem : exported.Problems)
-            Say(QStringLiteral("%1: record %2: %3").arg(path).arg(problem.Number).arg(problem.Text));
-        return exported.Problems.empty() ? ExitCode::Success : ExitCode::Rejected;
+        const bool csv = call.Has("--csv");
+        RecordFile::Handle file;
+        OpenList(file, path);
+        const qint64 count = Hangman1::WholeRecords(RecordFile::LengthOf(file));
+        if (count == 0)
+            Outcome.Out += WordListText::ExportRecords({}, csv).Utf8; // the CSV header alone
+        bool leftOut = false;
+        ReadBlocks(file, std::min<qint64>(count, MaxRecords), [&](const QByteArray& block, int first) {
+            std::vector<QByteArray> records;
+            for (qsizetype k = 0; k < RecordsIn(block); ++k)
+                records.push_back(RecordAt(block, k));
+            const WordListText::ExportedText exported = WordListText::ExportRecords(records, csv, first);
+            Outcome.Out += exported.Utf8;
+            for (const WordListText::Problem& problem : exported.Problems) {
+                leftOut = true;
+                Say(QStringLiteral("%1: record %2: %3")
+                        .arg(path, QString::number(problem.Number), problem.Text));
+            }
+        });
+        leftOut = ReportBeyondReach(path, count, QStringLiteral("not exported")) || leftOut;
+        return leftOut ? ExitCode::Rejected : ExitCode::Success;
     }
 
     int Delete(const Invocation& call)
     {
         const QString& path = call.Operands[0];
         const QString wanted = TrimSpaces(call.Operands[1]);
-        const std::vector<QByteArray> records = ReadRecords(path);
-        const int file = RecordFile::FreeFile();
-        RecordFile::OpenRandom(file, path, WordRecord::Size);
-        int deleted = 0;
-        try {
-            for (size_t i = 0; i < records.size(); ++i) {
-                if (WordRecord::BytesDeleted(records[i]) ||
-                    WordRecord::BytesTrimmedWord(records[i]) != wanted)
-                    continue;
-                // A tombstone keeps its texts, as the editor's delete leaves them.
-                WordRecord record = WordRecord::FromBytes(records[i]);
-                record.Deleted = WordRecord::DeletedFlag;
-                RecordFile::PutRecord(file, int(i) + 1, record.ToBytes());
-                ++deleted;
-            }
-        } catch (...) {
-            RecordFile::Close(file);
-            throw;
-        }
-        RecordFile::Close(file);
+        RecordFile::Handle file;
+        OpenList(file, path);
+        const qint64 length = RecordFile::LengthOf(file);
+        const qint64 count = Hangman1::WholeRecords(length);
+        RefuseHugeFile(count);
+        const auto matches = [&wanted](const QByteArray& record) {
+            return !WordRecord::BytesDeleted(record) && WordRecord::BytesTrimmedWord(record) == wanted;
+        };
+        // A first look, so that a word that is not there costs no copy of the list.
+        qint64 deleted = 0;
+        ReadBlocks(file, count, [&](const QByteArray& block, int) {
+            for (qsizetype k = 0; k < RecordsIn(block); ++k)
+                deleted += matches(RecordAt(block, k)) ? 1 : 0;
+        });
         if (deleted == 0) {
-            Say(QStringLiteral("%1: no live word \"%2\"").arg(path, wanted));
+            Say(QStringLiteral("%1: no live word \"%2\"").arg(path, WordListText::Echo(wanted)));
             return ExitCode::Rejected;
+        }
+        return WriteList(path, file, QStringLiteral("no words deleted"), [&](SafeSave::Replacement& copy) {
+            // Every byte is copied, stray bytes past the last record included.
+            const qint64 stored = (length + WordRecord::Size - 1) / WordRecord::Size;
+            ReadBlocks(file, stored, [&](const QByteArray& block, int first) {
+                QByteArray changed = block;
+                for (qsizetype k = 0; k < RecordsIn(block) && first + k <= count; ++k) {
+                    const QByteArray record = RecordAt(block, k);
+                    if (!matches(record))
+                        continue;
+                    // A tombstone keeps its texts byte for byte, as the editor's delete leaves them;
+                    // a trailing partial record read as a record gets its full width.
+                    QByteArray tombstone =
+                        record.left(WordRecord::Size - 2).leftJustified(WordRecord::Size - 2, ' ') +
+                        QByteArray(2, char(0xFF));
+                    changed.replace(k * WordRecord::Size, record.size(), tombstone);
+                }
+                copy.Append(changed);
+            });
+        });
+    }
+
+    // Replaces the list through ReplaceList; a failure is reported with `nothing`, since the list
+    // is then as it was.
+    int WriteList(const QString& path, int file, const QString& nothing,
+                  const std::function<void(SafeSave::Replacement&)>& fill)
+    {
+        try {
+            if (file != 0 && RecordFile::IsReadOnly(file))
+                throw RunError::FromNumber(ErrorNumber::PermissionDenied);
+            ReplaceList(path, fill);
+        } catch (const RunError& error) {
+            Say(ErrorText(path, error) + QStringLiteral("; %1, the list is as it was").arg(nothing));
+            return ExitCode::Trouble;
+        } catch (const ReplacedUnflushed& unflushed) {
+            Say(ErrorText(path, unflushed.Error) +
+                QStringLiteral("; the list is changed, but its folder could not be flushed to disk"));
+            return ExitCode::Trouble;
         }
         return ExitCode::Success;
     }
 
-    // Adds entries at the list's append position, as the editor adds a word; a missing list is
-    // made. Nothing is written, and no list made, when an entry is rejected, unless `keepGoing`.
+    using EntrySink = std::function<void(const WordListText::Entry&)>;
+    using ProblemSink = std::function<void(const WordListText::Problem&)>;
+
+    // Adds the entries `produce` hands on at the list's append position, as the editor adds a word;
+    // a missing list is made. Nothing is written, and no list made, when an entry is rejected,
+    // unless `keepGoing`.
     int AddEntries(const QString& path, const QString& source,
-                   const std::vector<WordListText::Entry>& entries,
-                   std::vector<WordListText::Problem> problems, const WordListText::ImportOptions& options,
-                   bool keepGoing)
+                   const std::function<void(const EntrySink&, const ProblemSink&)>& produce,
+                   const WordListText::ImportOptions& options, bool keepGoing)
     {
-        std::vector<QByteArray> records;
+        RecordFile::Handle file;
         qint64 length = 0;
         if (QFileInfo::exists(path)) {
-            records = ReadRecords(path);
-            length = RecordFile::FileLength(path);
+            OpenList(file, path);
+            length = RecordFile::LengthOf(file);
         }
         if (length % WordRecord::Size != 0) {
             // The editor would write over the partial bytes or leave a gap of zero bytes before
@@ -204,83 +370,136 @@ public:
                     .arg(path));
             return ExitCode::Rejected;
         }
+        const qint64 count = Hangman1::WholeRecords(length);
         std::vector<WordListText::ExistingWord> existing;
-        for (size_t i = 0; i < records.size(); ++i)
-            if (!WordRecord::BytesDeleted(records[i]))
-                existing.push_back({int(i) + 1, WordRecord::BytesTrimmedWord(records[i])});
-        const int room = int(std::max<qint64>(0, MaxRecords - qint64(records.size())));
-        const WordListText::PreparedRecords prepared = WordListText::PrepareRecords(entries, existing, room,
-                                                                                    options);
+        ReadBlocks(file, std::min<qint64>(count, MaxRecords), [&](const QByteArray& block, int first) {
+            for (qsizetype k = 0; k < RecordsIn(block); ++k) {
+                const QByteArray record = RecordAt(block, k);
+                if (!WordRecord::BytesDeleted(record))
+                    existing.push_back({first + int(k), WordRecord::BytesTrimmedWord(record)});
+            }
+        });
+        const int room = int(std::max<qint64>(0, MaxRecords - count));
+        WordListText::RecordMaker maker(existing, room, options);
+        existing = {};
 
-        problems.insert(problems.end(), prepared.Problems.begin(), prepared.Problems.end());
-        std::stable_sort(problems.begin(), problems.end(),
-                         [](const auto& a, const auto& b) { return a.Number < b.Number; });
-        for (const WordListText::Problem& problem : problems) {
+        // Each problem is told as its line is read; past a screenful or so only counted.
+        qint64 problems = 0;
+        const ProblemSink report = [&](const WordListText::Problem& problem) {
+            if (++problems > MostProblemsShown)
+                return;
             if (source.isEmpty())
                 Say(problem.Text);
             else
-                Say(QStringLiteral("%1:%2: %3").arg(source).arg(problem.Number).arg(problem.Text));
-        }
-        const int status = problems.empty() ? ExitCode::Success : ExitCode::Rejected;
-        if (!problems.empty() && !keepGoing) {
+                Say(QStringLiteral("%1:%2: %3").arg(source, QString::number(problem.Number), problem.Text));
+        };
+        QByteArray added; // at most `room` records
+        produce(
+            [&](const WordListText::Entry& entry) {
+                QString problem;
+                const QByteArray record = maker.Make(entry, problem);
+                if (record.isEmpty())
+                    report({entry.Line, problem});
+                else
+                    added += record;
+            },
+            report);
+        if (problems > MostProblemsShown)
+            Say(QStringLiteral("%1: %2 more problems not shown")
+                    .arg(source, QString::number(problems - MostProblemsShown)));
+
+        const int status = problems == 0 ? ExitCode::Success : ExitCode::Rejected;
+        if (problems != 0 && !keepGoing) {
             if (!source.isEmpty())
                 Say(QStringLiteral("%1: nothing written (--keep-going writes the other words)").arg(path));
             return status;
         }
-        if (prepared.Records.empty())
+        if (added.isEmpty())
             return status;
-
-        RecordFile::Handle file;
-        file.Open(path, WordRecord::Size);
-        QByteArray block;
-        block.reserve(qsizetype(prepared.Records.size()) * WordRecord::Size);
-        for (const QByteArray& record : prepared.Records)
-            block += record;
-        RecordFile::PutRecords(file, AppendPositionForLength(RecordFile::LengthOf(file)), block);
-        return status;
+        const int written = WriteList(
+            path, file, QStringLiteral("no words written"), [&](SafeSave::Replacement& copy) {
+                ReadBlocks(file, count, [&copy](const QByteArray& block, int) { copy.Append(block); });
+                copy.Append(added);
+            });
+        return written == ExitCode::Success ? status : written;
     }
 
     int Add(const Invocation& call)
     {
         const QString definition = call.Operands.size() > 2 ? call.Operands[2] : QString();
         // The word and definition are taken as given, only spaces at both ends dropped.
-        const std::vector<WordListText::Entry> entries = {
-            {1, TrimSpaces(call.Operands[1]), TrimSpaces(definition)}};
+        const WordListText::Entry entry{1, TrimSpaces(call.Operands[1]), TrimSpaces(definition)};
         WordListText::ImportOptions options;
         options.Cut = call.Has("--cut");
         options.AllowDuplicates = call.Has("--allow-duplicates");
-        return AddEntries(call.Operands[0], QString(), entries, {}, options, false);
+        return AddEntries(
+            call.Operands[0], QString(),
+            [&entry](const EntrySink& onEntry, const ProblemSink&) { onEntry(entry); }, options, false);
+    }
+
+    // The source of an import: standard input, or a plain file, refused without waiting when it
+    // is a FIFO or a device, as lists are.
+    static int OpenSource(const QString& source)
+    {
+        if (source == QLatin1String("-"))
+            return STDIN_FILENO;
+        const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            throw FileError{source, RunError::FromErrno(errno, source)};
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            throw FileError{source, RunError::FromNumber(ErrorNumber::PathFileAccess)};
+        }
+        return fd;
+    }
+
+    // Reads the source a block at a time into the text reader: any length of text, or of a
+    // line, costs the same memory.
+    static void ReadSource(int fd, const QString& source, WordListText::TextReader& reader)
+    {
+        QByteArray block(SourceBlockBytes, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t got = ::read(fd, block.data(), size_t(block.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw FileError{source, RunError::FromErrno(errno, source)};
+            if (got == 0)
+                break;
+            reader.Feed(QByteArrayView(block).first(got));
+        }
+        reader.Finish();
     }
 
     int Import(const Invocation& call)
     {
         const QString& source = call.Operands[1];
-        QFile input;
-        const bool opened = source == QLatin1String("-")
-                                ? input.open(stdin, QIODevice::ReadOnly)
-                                : (input.setFileName(source), input.open(QIODevice::ReadOnly));
-        if (!opened) {
-            Say(QStringLiteral("%1: %2").arg(source, input.errorString()));
-            return ExitCode::Trouble;
-        }
-        const QByteArray bytes = input.readAll();
-        if (input.error() != QFileDevice::NoError) {
-            Say(QStringLiteral("%1: %2").arg(source, input.errorString()));
-            return ExitCode::Trouble;
-        }
-        const WordListText::ParsedText parsed = WordListText::ParseText(bytes);
+        const int fd = OpenSource(source);
+        const auto closeSource = qScopeGuard([fd] {
+            if (fd != STDIN_FILENO)
+                ::close(fd);
+        });
         WordListText::ImportOptions options;
         options.Cut = call.Has("--cut");
         options.AllowDuplicates = call.Has("--allow-duplicates");
-        return AddEntries(call.Operands[0], source == QLatin1String("-") ? QStringLiteral("<stdin>") : source,
-                          parsed.Entries, parsed.Problems, options, call.Has("--keep-going"));
+        return AddEntries(
+            call.Operands[0], source == QLatin1String("-") ? QStringLiteral("<stdin>") : source,
+            [&](const EntrySink& onEntry, const ProblemSink& onProblem) {
+                WordListText::TextReader reader(onEntry, onProblem);
+                ReadSource(fd, source, reader);
+            },
+            options, call.Has("--keep-going"));
     }
 
     int Compact(const Invocation& call)
     {
         const QString& path = call.Operands[0];
-        RecordFile::TestOpenForReading(path);
-        RecordFile::FileLength(path); // a folder is no list
+        {
+            // Refused here, as every command refuses them, rather than as a failed compaction.
+            RecordFile::Handle probe;
+            OpenList(probe, path);
+        }
         // The program reports its errors in message boxes; here they become lines on standard error.
         auto dialogs = std::make_unique<TextDialogs>([this](const QString& line) { Say(line); });
         TextDialogs* reports = dialogs.get();
@@ -312,6 +531,9 @@ public:
         } catch (const RunError& error) {
             RecordFile::CloseAll();
             return FileTrouble(call.Operands[0], error);
+        } catch (const FileError& error) {
+            RecordFile::CloseAll();
+            return FileTrouble(error.Path, error.Error);
         }
     }
 
@@ -344,13 +566,14 @@ public:
         const auto found = std::find_if(Commands().begin(), Commands().end(),
                                         [&](const Command& c) { return c.Name == words.front(); });
         if (found == Commands().end())
-            return Usage(QStringLiteral("unknown command '%1'").arg(words.front()));
+            return Usage(QStringLiteral("unknown command '%1'").arg(WordListText::Echo(words.front())));
         Invocation call;
         call.What = &*found;
         call.Operands = words.mid(1);
         for (const QString& option : options) {
             if (!found->Options.contains(option))
-                return Usage(QStringLiteral("%1 takes no option '%2'").arg(found->Name, option));
+                return Usage(
+                    QStringLiteral("%1 takes no option '%2'").arg(found->Name, WordListText::Echo(option)));
         }
         call.Options = options;
         const qsizetype most = found->Operands.size();
@@ -405,6 +628,35 @@ Result Run(const QStringList& arguments)
     Runner runner;
     runner.Outcome.Status = runner.Run(arguments);
     return runner.Outcome;
+}
+
+Result RunNative(const QByteArrayList& arguments)
+{
+    QStringList decoded;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray& native = arguments[i];
+        QString text = QFile::decodeName(native);
+        if (QFile::encodeName(text) == native) {
+            decoded << std::move(text);
+            continue;
+        }
+        // Qt would name the file with U+FFFD in place of the bad bytes: another file altogether.
+        QString shown;
+        for (const char c : native.left(160))
+            shown +=
+                uchar(c) >= 0x20 && uchar(c) < 0x7F
+                    ? QString(QLatin1Char(c))
+                    : QStringLiteral("\\x") +
+                          QString::number(uint(uchar(c)), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        Result refused;
+        refused.Status = ExitCode::Trouble;
+        refused.Err = QStringLiteral("lumo-wordlist: argument %1 \"%2\" is not valid UTF-8; lumo-wordlist "
+                                     "takes file names and words in UTF-8 only (rename the file)\n")
+                          .arg(QString::number(i + 1), shown)
+                          .toUtf8();
+        return refused;
+    }
+    return Run(decoded);
 }
 
 } // namespace WordListTool

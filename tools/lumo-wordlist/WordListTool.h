@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QStringList>
 
 // The commands of lumo-wordlist, run on word list files through the program's own file layer,
@@ -24,6 +25,9 @@ struct Result {
 
 // `arguments` without the program name. "-" as an import source reads standard input.
 Result Run(const QStringList& arguments);
+// The arguments as the system passed them: each must be valid UTF-8, which names one file both
+// ways; any other is refused, since no QString could name that file.
+Result RunNative(const QByteArrayList& arguments);
 
 QString HelpText();
 

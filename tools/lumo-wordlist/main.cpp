@@ -8,7 +8,12 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const WordListTool::Result result = WordListTool::Run(QCoreApplication::arguments().mid(1));
+    // The bytes themselves: QCoreApplication::arguments() turns a file name that is not UTF-8
+    // into another name.
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const WordListTool::Result result = WordListTool::RunNative(arguments);
     std::fwrite(result.Out.constData(), 1, size_t(result.Out.size()), stdout);
     std::fwrite(result.Err.constData(), 1, size_t(result.Err.size()), stderr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
