@@ -317,6 +317,4 @@ int Handle::Number() const
     return IsOpen(FileNumber) && Files[FileNumber].Serial == Serial ? FileNumber : 0;
 }
 
-bool IsReadOnly(int fileNumber) { return Opened(fileNumber).ReadOnly; }
-
 } // namespace RecordFile

@@ -80,7 +80,4 @@ private:
     quint64 Serial = 0;
 };
 
-// Whether the file was opened read-only, as OpenRandom does with a file it may not write.
-bool IsReadOnly(int fileNumber);
-
 } // namespace RecordFile

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Kills the program's compaction at random moments and runs two programs compacting at once, then
 # checks that no word was lost. Usage: scripts/killtest.sh [trials] [records]
 set -euo pipefail
@@ -7,9 +8,11 @@ trials=${1:-100}
 records=${2:-32767}
 scripts/deps.sh
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON >/dev/null
-cmake --build build-tests -j"$(nproc)" --target compact_driver >/dev/null
+cmake --build build-tests -j"$(nproc)" --target compact_driver lumo-wordlist >/dev/null
 driver=build-tests/tests/compact_driver
 status=0
 "$driver" kills "$trials" "$records" || status=1
 "$driver" pairs "$trials" "$records" || status=1
+# Two lumo-wordlist programs changing one list at once (add, import beside compact; two imports).
+tests/race_wordlist.sh build-tests/tools/lumo-wordlist/lumo-wordlist "$((trials / 5))" 2000 || status=1
 exit "$status"

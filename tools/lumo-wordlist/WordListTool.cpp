@@ -4,6 +4,7 @@
 
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
+#include "core/ListLock.h"
 #include "core/RecordFile.h"
 #include "core/RunError.h"
 #include "core/SafeSave.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -517,14 +519,23 @@ public:
         try {
             if (name == QLatin1String("list"))
                 return List(call);
-            if (name == QLatin1String("add"))
-                return Add(call);
-            if (name == QLatin1String("delete"))
-                return Delete(call);
             if (name == QLatin1String("compact"))
-                return Compact(call);
-            if (name == QLatin1String("import"))
+                return Compact(call); // holds the list's lock itself
+            if (name == QLatin1String("add") || name == QLatin1String("delete") ||
+                name == QLatin1String("import")) {
+                // The whole read-modify-replace under the list's lock, so that the game or another
+                // lumo-wordlist never changes the list in between. A list that does not exist yet
+                // has nobody else changing it.
+                std::optional<ListLock> lock;
+                const QString& path = call.Operands[0];
+                if (QFileInfo::exists(path) && RecordFile::MayWrite(path))
+                    lock.emplace(path);
+                if (name == QLatin1String("add"))
+                    return Add(call);
+                if (name == QLatin1String("delete"))
+                    return Delete(call);
                 return Import(call);
+            }
             if (name == QLatin1String("export"))
                 return Export(call);
             return Check(call);
