@@ -1,8 +1,10 @@
 #include "app/HelpFile.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -100,21 +102,35 @@ const HelpTopic* HelpFile::Topic(const QString& id) const
 
 std::vector<HelpIndexEntry> HelpFile::Index() const
 {
-    std::vector<HelpIndexEntry> entries;
+    // Keyed by the keyword ignoring case, so each keyword is found in log time rather than by a
+    // walk over every entry so far: a large index was quadratic. The map's order is the index's.
+    struct KeywordLess {
+        bool operator()(const QString& a, const QString& b) const
+        {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        }
+    };
+    struct Entry {
+        HelpIndexEntry Listed;
+        QSet<QString> Ids; // Listed.TopicIds, for the same reason
+    };
+    std::map<QString, Entry, KeywordLess> byKeyword;
     for (const HelpTopic& topic : TopicList) {
         for (const QString& keyword : topic.Keywords) {
-            auto same = std::find_if(entries.begin(), entries.end(), [&](const HelpIndexEntry& e) {
-                return e.Keyword.compare(keyword, Qt::CaseInsensitive) == 0;
-            });
-            if (same == entries.end())
-                entries.push_back({keyword, {topic.Id}});
-            else if (!same->TopicIds.contains(topic.Id))
-                same->TopicIds << topic.Id;
+            const auto [at, added] = byKeyword.try_emplace(keyword);
+            Entry& entry = at->second;
+            if (added)
+                entry.Listed.Keyword = keyword; // the first spelling met
+            if (!entry.Ids.contains(topic.Id)) {
+                entry.Ids.insert(topic.Id);
+                entry.Listed.TopicIds << topic.Id;
+            }
         }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-        return a.Keyword.compare(b.Keyword, Qt::CaseInsensitive) < 0;
-    });
+    std::vector<HelpIndexEntry> entries;
+    entries.reserve(byKeyword.size());
+    for (auto& [keyword, entry] : byKeyword)
+        entries.push_back(std::move(entry.Listed));
     return entries;
 }
 

@@ -1,16 +1,83 @@
 #include "core/Settings.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <memory>
+
+#include <sys/stat.h>
+
 namespace {
 
-// "Hangman" given as QSettings' organization and no application name: the file is then
-// "Hangman.conf" directly in the configuration folder, whatever the program calls itself.
-QSettings Store()
+const QString Organization = QStringLiteral("Hangman");
+
+// The file QSettings keeps `Organization` in for `scope`. QSettings reads its files as it is
+// made, so the folder is learnt from a store of a name that no file has (it reads nothing) and
+// the settings' own file is never opened to find it.
+QString StoreFile(QSettings::Scope scope)
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Hangman"));
+    const QSettings probe(QSettings::NativeFormat, scope, QStringLiteral(".lumo-hangman-settings-folder"));
+    return QFileInfo(probe.fileName()).path() + u'/' + Organization + QStringLiteral(".conf");
+}
+
+// What `path` is when it is there but is not a regular file ("a FIFO", "a folder", ...), which
+// QSettings would wait on for ever or fail over; empty for a regular file or none at all.
+QString IrregularKind(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0 || S_ISREG(target.st_mode))
+        return {};
+    const mode_t type = target.st_mode & S_IFMT;
+    QString kind = type == S_IFDIR                      ? QStringLiteral("a folder")
+                   : type == S_IFIFO                    ? QStringLiteral("a FIFO")
+                   : type == S_IFSOCK                   ? QStringLiteral("a socket")
+                   : type == S_IFCHR || type == S_IFBLK ? QStringLiteral("a device")
+                                                        : QStringLiteral("a special file");
+    struct stat link {};
+    if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        kind = QStringLiteral("a link to ") + kind;
+    return kind;
+}
+
+// Whether the settings file `path` must be left alone. Each start reads it several times, so it
+// is reported once for as long as it stays what it is.
+bool Unusable(const QString& path)
+{
+    static QString reported; // path and kind last reported
+    const QString kind = IrregularKind(path);
+    const QString what = path + u'\n' + kind;
+    if (kind.isEmpty()) {
+        if (reported.startsWith(path + u'\n'))
+            reported.clear();
+        return false;
+    }
+    if (reported != what) {
+        reported = what;
+        qWarning().noquote() << QStringLiteral(
+                                    "The settings file %1 is %2, not a regular file: it is ignored "
+                                    "and the default settings are used.")
+                                    .arg(path, kind);
+    }
+    return true;
+}
+
+// The store, or none when the user's settings file cannot be used: every value is then its
+// default and nothing is written. "Hangman" is given as QSettings' organization and no
+// application name: the file is then "Hangman.conf" directly in the configuration folder,
+// whatever the program calls itself. A system-wide fallback file that is not a regular file is
+// left out rather than read.
+std::unique_ptr<QSettings> OpenStore()
+{
+    const QString userFile = StoreFile(QSettings::UserScope);
+    if (Unusable(userFile))
+        return nullptr;
+    if (Unusable(StoreFile(QSettings::SystemScope)))
+        return std::make_unique<QSettings>(userFile, QSettings::NativeFormat);
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization);
 }
 
 constexpr qint64 Saturated = 1'000'000'000'000'000;
@@ -40,25 +107,29 @@ std::optional<QString> RawValue(const QString& fileName, const QString& section,
 
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue)
 {
-    QSettings store = Store();
-    store.beginGroup(section);
-    const QVariant value = store.value(key);
+    const std::unique_ptr<QSettings> store = OpenStore();
+    if (!store)
+        return defaultValue;
+    store->beginGroup(section);
+    const QVariant value = store->value(key);
     if (!value.isValid())
         return defaultValue;
     // An unquoted comma, as in a hand-edited path, makes QSettings read a list: the value is
     // taken whole from its line instead.
     if (value.typeId() == QMetaType::QStringList)
-        return RawValue(store.fileName(), section, key).value_or(value.toStringList().join(u','));
+        return RawValue(store->fileName(), section, key).value_or(value.toStringList().join(u','));
     return value.toString();
 }
 
 void SaveSetting(const QString& section, const QString& key, const QString& value)
 {
-    QSettings store = Store();
-    store.beginGroup(section);
-    store.setValue(key, value);
-    store.endGroup();
-    store.sync();
+    const std::unique_ptr<QSettings> store = OpenStore();
+    if (!store)
+        return;
+    store->beginGroup(section);
+    store->setValue(key, value);
+    store->endGroup();
+    store->sync();
 }
 
 QString BoolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }

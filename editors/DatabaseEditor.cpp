@@ -89,6 +89,22 @@ protected:
     }
 };
 
+// The item a command that searches first acts on, selected as the search selects it (running the
+// click handling, so the boxes show its record). The selected item when its text is the search
+// text: of equal words, that is the one the user chose, where the search could land on another.
+// Otherwise the search decides, as it always has.
+int SearchedItem(SimpleCombo* box)
+{
+    SortedListBox* items = box->Items();
+    const int selected = items->ListIndex();
+    if (selected >= 0 && CompareListText(box->Text(), items->List(selected)) == 0) {
+        items->SetListIndex(selected);
+        return selected;
+    }
+    FindInSortedList(box->Text(), items);
+    return items->ListIndex();
+}
+
 } // namespace
 
 DatabaseEditor::DatabaseEditor()
@@ -243,9 +259,9 @@ void DatabaseEditor::DatabaseBox_Click()
 
 void DatabaseEditor::AddButton_Click()
 {
-    FindInSortedList(DatabaseBox->Text(), DatabaseBox->Items());
+    const int found = SearchedItem(DatabaseBox);
     ClearWordBoxes();
-    if (DatabaseBox->Items()->ListIndex() < 0)
+    if (found < 0)
         WordBox->setText(DatabaseBox->Text());
     EnterEditMode();
     Editing = 0;
@@ -254,8 +270,7 @@ void DatabaseEditor::AddButton_Click()
 
 void DatabaseEditor::EditButton_Click()
 {
-    FindInSortedList(DatabaseBox->Text(), DatabaseBox->Items());
-    const int selected = DatabaseBox->Items()->ListIndex();
+    const int selected = SearchedItem(DatabaseBox);
     if (selected < 0) {
         Dialogs().Beep();
         return;
@@ -307,8 +322,7 @@ void DatabaseEditor::CancelButton_Click()
 void DatabaseEditor::DeleteButton_Click()
 {
     SortedListBox* items = DatabaseBox->Items();
-    FindInSortedList(DatabaseBox->Text(), items);
-    const int selected = items->ListIndex();
+    const int selected = SearchedItem(DatabaseBox);
     if (selected < 0) {
         Dialogs().Beep();
         return;

@@ -26,18 +26,79 @@ QChar UpperInCodePage(QChar c)
     return upper == c || ToCp1252(QString(upper)) == "?" ? c : upper;
 }
 
+void RefuseGame(Hangman& game)
+{
+    Dialogs().MessageBox(
+        QStringLiteral("Your word list has less than 2 words. You must select a word list with at least 2 "
+                       "words to play the game."));
+    game.CurrentWord.clear();
+    ResetBoard();
+}
+
+// Whether any of the current list's records is readable and not deleted. Stops at the first one,
+// so a list with few tombstones costs a read or two.
+bool ListHasLiveRecord()
+{
+    for (int n = 1; n <= Lists().RecordCount; ++n) {
+        bool live = false;
+        TryStep([&] { live = !WordRecord::BytesDeleted(RecordFile::GetRecord(Lists().WordListFile, n)); });
+        if (live)
+            return true;
+    }
+    return false;
+}
+
+// The draw behind LoadNextGameWord: false when the list has no live record to draw.
+bool DrawNextWord(Hangman& game)
+{
+    const QString where = QStringLiteral("Hangman - LoadNextGameWord");
+    const auto report = [&where](const RunError& error) { ReportError(where, error); };
+    WordRecord buffer; // a failed read leaves the previous attempt's record here
+    int tombstonesDrawn = 0;
+    bool found = false;
+    do {
+        TryStep([] { Randomize(); }, report);
+        int recordNumber = 1;
+        TryStep(
+            [&] {
+                const float product = float(Lists().RecordCount) * Rnd();
+                // A product rounded up to Lists().RecordCount in single precision still names the last
+                // record.
+                recordNumber = std::clamp(int(product) + 1, 1, std::max<int>(Lists().RecordCount, 1));
+            },
+            report);
+        TryStep(
+            [&] {
+                buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().WordListFile, recordNumber));
+            },
+            report);
+        if (buffer.IsDeleted()) {
+            // A deleted word is drawn again, like a recent one, without counting as an attempt.
+            // Only a list with no live record at all could go on for ever: look for one at the
+            // first tombstone, and again after every RecordCount more, in case the events let in
+            // below replaced the list. That is at most one read a draw on average.
+            if (tombstonesDrawn++ % std::max<int>(Lists().RecordCount, 1) == 0 && !ListHasLiveRecord())
+                return false;
+            found = true;
+        } else {
+            game.CurrentWord = buffer.TrimmedWord();
+            game.CurrentDefinition = buffer.TrimmedDefinition();
+            TryStep([&] { found = game.IsRecentWord(game.CurrentWord); }, report);
+        }
+        DoEvents();
+    } while (found);
+    return true;
+}
+
 } // namespace
 
 void Hangman::StartNewGame()
 {
     if (Lists().RecordCount < 2) {
-        Dialogs().MessageBox(QStringLiteral(
-            "Your word list has less than 2 words. You must select a word list with at least 2 "
-            "words to play the game."));
-        CurrentWord.clear();
-        ResetBoard();
+        RefuseGame(*this);
         return;
     }
+    const bool hintShown = !HintButton->isHidden();
     HideGallows();
     if (CurrentBoard().HintThreshold < 10)
         HintButton->hide();
@@ -47,7 +108,12 @@ void Hangman::StartNewGame()
         key->show();
     }
     ClearWordSlots();
-    LoadNextGameWord();
+    if (!DrawNextWord(*this)) {
+        // Every record is deleted: refused as a list of fewer than two words is.
+        HintButton->setVisible(hintShown);
+        RefuseGame(*this);
+        return;
+    }
     CurrentBoard().WordLength = qint16(std::min<qsizetype>(CurrentWord.size(), qsizetype(Letter.size())));
     for (int i = 0; i < CurrentBoard().WordLength; ++i) {
         CurrentBoard().WordLetters[i] = UpperInCodePage(CurrentWord[i]);
@@ -66,31 +132,9 @@ void Hangman::StartNewGame()
 
 void Hangman::LoadNextGameWord()
 {
-    const QString where = QStringLiteral("Hangman - LoadNextGameWord");
-    const auto report = [&where](const RunError& error) { ReportError(where, error); };
-    WordRecord buffer; // a failed read leaves the previous attempt's record here
-    bool found = false;
-    do {
-        TryStep([] { Randomize(); }, report);
-        int recordNumber = 1;
-        TryStep(
-            [&] {
-                const float product = float(Lists().RecordCount) * Rnd();
-                // A product rounded up to Lists().RecordCount in single precision still names the last
-                // record.
-                recordNumber = std::clamp(int(product) + 1, 1, std::max<int>(Lists().RecordCount, 1));
-            },
-            report);
-        TryStep(
-            [&] {
-                buffer = WordRecord::FromBytes(RecordFile::GetRecord(Lists().WordListFile, recordNumber));
-            },
-            report);
-        CurrentWord = buffer.TrimmedWord();
-        CurrentDefinition = buffer.TrimmedDefinition();
-        TryStep([&] { found = IsRecentWord(CurrentWord); }, report);
-        DoEvents();
-    } while (found);
+    // A list of tombstones alone has no word to give; StartNewGame refuses such a list.
+    if (!DrawNextWord(*this))
+        CurrentWord.clear();
 }
 
 bool Hangman::IsRecentWord(const QString& word)

@@ -367,6 +367,52 @@ private slots:
         QCOMPARE(ReadFileBytes(ListPath()), compacted);
     }
 
+    // Of two equal words, the one clicked is the one changed or deleted. The search for "apple"
+    // lands on the second of them in a list of three items and on the first in a list of four,
+    // so each row clicks the other one.
+    void editOrDeleteActsOnTheClickedOfEqualWords_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("others");
+        QTest::addColumn<int>("clicked");
+        const QByteArray pear = RecordBytes(QStringLiteral("pear"), QStringLiteral("Yellow"));
+        const QByteArray plum = RecordBytes(QStringLiteral("plum"), QStringLiteral("Purple"));
+        QTest::newRow("Edit, the first apple") << "EditButton" << pear << 0;
+        QTest::newRow("Edit, the second apple") << "EditButton" << pear + plum << 1;
+        QTest::newRow("Delete, the first apple") << "DeleteButton" << pear << 0;
+        QTest::newRow("Delete, the second apple") << "DeleteButton" << pear + plum << 1;
+    }
+    void editOrDeleteActsOnTheClickedOfEqualWords()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, others);
+        QFETCH(int, clicked);
+        const QStringList definitions{QStringLiteral("Red"), QStringLiteral("Green")};
+        QByteArray apples[2] = {RecordBytes(QStringLiteral("apple"), definitions[0]),
+                                RecordBytes(QStringLiteral("apple"), definitions[1])};
+        DatabaseEditor& e = ShowEditorOn(apples[0] + apples[1] + others);
+        QCOMPARE(List()->ItemData(clicked), clicked + 1); // equal words keep their record order
+
+        // Another item first: the first apple is selected already, with the search field empty.
+        for (const int item : {List()->ListCount() - 1, clicked})
+            QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->ItemRect(item).center());
+        QCOMPARE(List()->ListIndex(), clicked);
+        QCOMPARE(e.DatabaseBox->Text().trimmed(), QStringLiteral("apple"));
+        VerifyBoxes(QStringLiteral("apple"), definitions[clicked]);
+        Click(e.findChild<QPushButton*>(button));
+        if (button == QLatin1String("EditButton")) {
+            VerifyBoxes(QStringLiteral("apple"), definitions[clicked]);
+            Type(e.DefinitionBox, QStringLiteral("Changed"));
+            Click(e.OKButton);
+            apples[clicked] = RecordBytes(QStringLiteral("apple"), QStringLiteral("Changed"));
+        } else {
+            apples[clicked] = RecordBytes(QStringLiteral("apple"), definitions[clicked], -1);
+            QCOMPARE(Items().count(QStringLiteral("apple=%1").arg(2 - clicked)), 1); // the other stays
+            QCOMPARE(Items().count(QStringLiteral("apple=%1").arg(clicked + 1)), 0);
+        }
+        QCOMPARE(ReadFileBytes(ListPath()), apples[0] + apples[1] + others);
+    }
+
     void editOrDeleteWithoutAFoundWordBeeps_data()
     {
         QTest::addColumn<QString>("button");

@@ -179,13 +179,62 @@ private slots:
         }
     }
 
-    void aTombstoneCanBeDrawn()
+    // Record numbers to draw, in order; a deleted record is drawn again as a recent word is.
+    void aTombstoneIsDrawnAgain_data()
     {
-        OpenList(RecordBytes(QStringLiteral("gone"), QString(), -1) +
-                 RecordBytes(QStringLiteral("kept"), QString()));
-        SetRndOverride([] { return DrawOf(1, 2); });
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("draws");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::newRow("deleted first record")
+            << ListBytes({{"gone", "", -1}, {"kept", "Stays"}}) << QList<int>{1, 2} << "kept"
+            << "Stays";
+        QTest::newRow("the same tombstone twice")
+            << ListBytes({{"alpha", ""}, {"gone", "", -1}, {"beta", "B"}}) << QList<int>{2, 2, 3} << "beta"
+            << "B";
+        QTest::newRow("the next draw is taken as it comes")
+            << ListBytes({{"alpha", ""}, {"gone", "", -1}, {"beta", ""}, {"gamma", "G"}}) << QList<int>{2, 4}
+            << "gamma"
+            << "G";
+        QTest::newRow("a deleted copy of a live word")
+            << ListBytes({{"apple", "Old", -1}, {"apple", "New"}}) << QList<int>{1, 2} << "apple"
+            << "New";
+        QTest::newRow("two tombstones in a row")
+            << ListBytes({{"gone", "", -1}, {"also gone", "", -1}, {"kept", "K"}}) << QList<int>{1, 2, 1, 3}
+            << "kept"
+            << "K";
+    }
+    void aTombstoneIsDrawnAgain()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, draws);
+        OpenList(bytes);
+        const int count = Lists().RecordCount;
+        qsizetype next = 0;
+        SetRndOverride([&] { return DrawOf(draws[std::min(next++, draws.size() - 1)], count); });
         Game().StartNewGame();
-        QCOMPARE(Game().CurrentWord, QStringLiteral("gone"));
+        QTEST(Game().CurrentWord, "word");
+        QTEST(Game().CurrentDefinition, "definition");
+        QCOMPARE(next, draws.size());
+        // A tombstone is neither a recent word nor an attempt at one.
+        QCOMPARE(int(CurrentBoard().RecentCount), 1);
+        QCOMPARE(Game().PickAttempts, 1);
+    }
+
+    void aDeletedWordIsNeverPlayed()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 13; ++i)
+            bytes += RecordBytes(i == 6 ? QStringLiteral("elephant") : QStringLiteral("word%1").arg(i),
+                                 QString(), i == 6 ? -1 : 0);
+        OpenList(bytes);
+        int next = 0;
+        SetRndOverride([&next] { return DrawOf(next++ % 13 + 1, 13); });
+        for (int game = 0; game < 40; ++game) {
+            Game().StartNewGame();
+            QVERIFY(Game().CurrentWord != QLatin1String("elephant"));
+            Game().ApplyEndOfGameRule();
+        }
     }
 
     void aDrawAtTheTopOfTheRangeNamesTheLastRecord()
@@ -202,6 +251,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("no records") << QByteArray();
         QTest::newRow("one record") << RecordBytes(QStringLiteral("lonely"), QStringLiteral("Alone"));
+        // The draw would find nothing to take: it must end rather than draw for ever.
+        QTest::newRow("every record deleted") << ListBytes({{"gone", "", -1}, {"also gone", "", -1}});
+        QByteArray manyDeleted; // past the first read-ahead block
+        for (int i = 0; i < 700; ++i)
+            manyDeleted += RecordBytes(QStringLiteral("gone%1").arg(i), QString(), -1);
+        QTest::newRow("700 records, all deleted") << manyDeleted;
     }
     void fewerThanTwoRecordsRefuseToPlay()
     {

@@ -149,6 +149,33 @@ private slots:
         QCOMPARE(index[0].TopicIds, QStringList({"contents", "4"}));
     }
 
+    // Each row: a help file, then its index as "keyword: id id" lines.
+    void theIndexMergesKeywordsAsWritten_data()
+    {
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QStringList>("index");
+        QTest::newRow("the first spelling met is listed")
+            << "@topic 1 One\n@keywords Apple\n@topic 2 Two\n@keywords APPLE; apple\n"
+            << QStringList{"Apple: 1 2"};
+        QTest::newRow("a keyword twice in one topic lists it once")
+            << "@topic 1 One\n@keywords pear; Pear; pear\n"
+            << QStringList{"pear: 1"};
+        QTest::newRow("topics in file order, a repeated id once")
+            << "@topic 9 A\n@keywords fig\n@topic 3 B\n@keywords fig\n@topic 9 C\n@keywords FIG\n"
+            << QStringList{"fig: 9 3"};
+        QTest::newRow("sorted ignoring case") << "@topic 1 One\n@keywords b; C; a; É; e; B2\n"
+                                              << QStringList{"a: 1", "b: 1", "B2: 1", "C: 1", "e: 1", "É: 1"};
+        QTest::newRow("no keywords") << "@topic 1 One\nText.\n" << QStringList{};
+    }
+    void theIndexMergesKeywordsAsWritten()
+    {
+        QFETCH(QString, help);
+        QStringList index;
+        for (const HelpIndexEntry& entry : HelpFile::Parse(help).Index())
+            index << entry.Keyword + QStringLiteral(": ") + entry.TopicIds.join(u' ');
+        QTEST(index, "index");
+    }
+
     void theShippedHelpFileIsComplete()
     {
         const HelpFile help = ParseFile(ShippedHelp());

@@ -23,11 +23,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Hangman1;
 using namespace ShellSupport;
@@ -284,6 +287,45 @@ private slots:
         // Saved back quoted, and read back the same.
         game.SaveSettings();
         QCOMPARE(StoredSetting(QStringLiteral("Files"), QStringLiteral("Words")), list);
+    }
+
+    // QSettings would wait for ever on a FIFO's writer: a settings file that is not a regular
+    // file is left alone, said once, and the game starts with the defaults.
+    void aSettingsFileThatIsNotAFileIsIgnored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "a FIFO";
+        QTest::newRow("folder") << "a folder";
+        QTest::newRow("link to a FIFO") << "a link to a FIFO";
+    }
+    void aSettingsFileThatIsNotAFileIsIgnored()
+    {
+        QFETCH(QString, kind);
+        const QString file = Store.File();
+        const QString fifo = Work->filePath(QStringLiteral("settings.fifo"));
+        const auto removeIt = qScopeGuard([&] {
+            QFile::remove(file);
+            QDir().rmdir(file);
+        });
+        if (kind == QLatin1String("a folder"))
+            QVERIFY(QDir().mkdir(file));
+        else if (kind == QLatin1String("a FIFO"))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 && QFile::link(fifo, file));
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("The settings file %1 is %2, not a regular file: it is "
+                                                    "ignored and the default settings are used.")
+                                         .arg(file, kind)));
+
+        Hangman& game = LoadGame();
+        QVERIFY(game.HintsEnabledMenu->isChecked());
+        QCOMPARE(CurrentBoard().HintThreshold, qint16(1));
+        QVERIFY(game.EnableKeyboardMenu->isChecked());
+        QVERIFY(Lists().WordListPath.isEmpty());
+        game.SaveSettings(); // nothing written, nothing waited for
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(!QFileInfo(file).isFile()); // not replaced by a regular file
     }
 
     void typedLettersAreGuessesOnlyWithTheKeyboardOn()
