@@ -31,6 +31,8 @@ namespace {
 const QString SearchStringTag = QStringLiteral("SearchString");
 constexpr int DefinitionLimit = WordRecord::DefinitionWidth;
 constexpr int HighestRecord = WordRecord::MaxRecords;
+const QString OKWhere = QStringLiteral("DatabaseEditor - OKButton_Click");
+const QString DeleteWhere = QStringLiteral("DatabaseEditor - DeleteButton_Click");
 
 // The colour inside a text box (and, for labels, behind them).
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -193,8 +195,10 @@ void DatabaseEditor::DisableButtons()
 
 void DatabaseEditor::EnableButtons()
 {
+    // A list this user may not change offers no change.
+    const bool writable = !RecordFile::IsReadOnly(Lists().WordListFile);
     for (QPushButton* button : {AddButton, EditButton, DeleteButton})
-        button->setEnabled(true);
+        button->setEnabled(writable);
 }
 
 void DatabaseEditor::EnterEditMode()
@@ -240,11 +244,6 @@ void DatabaseEditor::RecordToBoxes(const WordRecord& record)
     DefinitionBox->setPlainText(record.TrimmedDefinition());
 }
 
-void DatabaseEditor::AddWordItem(qint32 recordNumber)
-{
-    DatabaseBox->Items()->AddItem(WordBox->text(), recordNumber);
-}
-
 void DatabaseEditor::DatabaseBox_Click()
 {
     WordRecord buffer;
@@ -283,31 +282,60 @@ void DatabaseEditor::EditButton_Click()
 void DatabaseEditor::OKButton_Click()
 {
     if (!TrimSpaces(WordBox->text()).isEmpty()) {
-        if (Editing == -1) {
-            DatabaseBox->Items()->RemoveItem(DatabaseBox->Items()->ListIndex());
-            StoreWord(EditRecordNumber);
-        } else {
-            int append = 0;
-            TryStep([&] { append = AppendPositionForLength(RecordFile::LengthOf(Lists().WordListFile)); });
-            if (append > HighestRecord) {
-                // Record numbers end at 32,767: a word put past them would be lost at the next
-                // opening. Nothing is written, and the word stays in the boxes.
-                Dialogs().Beep();
-                return;
-            }
-            StoreWord(append);
-        }
+        const bool editing = Editing == -1;
+        SortedListBox* items = DatabaseBox->Items();
+        // What is written is taken from the boxes now: reading the list afresh empties them.
+        WordRecord buffer;
+        BoxesToRecord(buffer);
+        const QString typed = WordBox->text();
+        const QString original = editing ? items->List(items->ListIndex()) : QString();
+        int index = editing ? items->ListIndex() : -1;
+        qint32 record = editing ? EditRecordNumber : 0;
+        bool full = false;
+        const auto reopen = [&] {
+            OpenWordList();
+            if (editing)
+                record = RecordOfWord(original, index);
+        };
+        const bool written = ChangeCurrentList(OKWhere, reopen, [&] {
+            if (!editing)
+                record = AppendPositionForLength(RecordFile::LengthOf(Lists().WordListFile));
+            // Record numbers end at 32,767: a word put past them would be lost at the next
+            // opening. Nothing is written, and the word stays in the boxes.
+            full = record > HighestRecord;
+            if (!full)
+                RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes());
+        });
+        if (full)
+            Dialogs().Beep();
+        // A word not written stays in the boxes, to be tried again or cancelled.
+        if (!written || full)
+            return;
+        if (editing)
+            items->RemoveItem(index);
+        items->AddItem(typed, record);
+        items->SetListIndex(items->NewIndex());
     }
     LeaveEditMode();
 }
 
-void DatabaseEditor::StoreWord(qint32 recordNumber)
+bool DatabaseEditor::ChangeCurrentList(const QString& where, const std::function<void()>& reopen,
+                                       const std::function<void()>& change)
 {
-    AddWordItem(recordNumber);
-    WordRecord buffer;
-    BoxesToRecord(buffer);
-    TryStep([&] { RecordFile::PutRecord(Lists().WordListFile, recordNumber, buffer.ToBytes()); });
-    DatabaseBox->Items()->SetListIndex(DatabaseBox->Items()->NewIndex());
+    ListSession& lists = Lists();
+    return TryStep([&] { ChangeList(lists.WordListPath, lists.WordListFile, reopen, change); },
+                   [&](const RunError& error) { ReportError(where, AboutFile(error, lists.WordListPath)); });
+}
+
+qint32 DatabaseEditor::RecordOfWord(const QString& item, int& index) const
+{
+    // Another program replaced the list and renumbered its records: the word is found again.
+    index = DatabaseBox->Items()->FindExact(item);
+    if (index < 0)
+        throw RunError{
+            ErrorNumber::PathFileAccess,
+            QStringLiteral("\"%1\" is no longer in %2").arg(TrimSpaces(item), Lists().WordListPath)};
+    return DatabaseBox->Items()->ItemData(index);
 }
 
 void DatabaseEditor::CancelButton_Click()
@@ -327,13 +355,22 @@ void DatabaseEditor::DeleteButton_Click()
         Dialogs().Beep();
         return;
     }
-    const qint32 record = items->ItemData(selected);
+    qint32 record = items->ItemData(selected);
+    const QString original = items->List(selected);
+    int index = selected;
     WordRecord buffer;
     BoxesToRecord(buffer);
     buffer.Deleted = WordRecord::DeletedFlag;
-    TryStep([&] { RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes()); });
-    items->RemoveItem(selected);
-    const int next = selected == 0 ? 0 : selected - 1;
+    const auto reopen = [&] {
+        OpenWordList();
+        record = RecordOfWord(original, index);
+    };
+    // The word leaves the list once its tombstone is on disk.
+    if (!ChangeCurrentList(DeleteWhere, reopen,
+                           [&] { RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes()); }))
+        return;
+    items->RemoveItem(index);
+    const int next = index == 0 ? 0 : index - 1;
     if (next < items->ListCount())
         items->SetListIndex(next);
 }
@@ -358,10 +395,24 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
     DatabaseBox->Items()->AddItems(std::move(items));
     if (DatabaseBox->Items()->ListCount() > 0)
         DatabaseBox->Items()->SetListIndex(0);
+    // A list this user may not change is shown, but offers no change.
+    if (RecordFile::IsReadOnly(Lists().WordListFile))
+        DisableButtons();
+    if (isVisible())
+        TellIfReadOnly();
     Label4->setText(path);
 }
 
 void DatabaseEditor::EmptyList() { DatabaseBox->Clear(); }
+
+void DatabaseEditor::TellIfReadOnly()
+{
+    const QString& path = Lists().WordListPath;
+    if (!RecordFile::IsReadOnly(Lists().WordListFile) || ToldReadOnly == path)
+        return;
+    ToldReadOnly = path;
+    Dialogs().MessageBox(ReadOnlyListMessage(path));
+}
 
 void DatabaseEditor::FormActivate()
 {
@@ -374,6 +425,7 @@ void DatabaseEditor::FormActivate()
     }
     DatabaseBox->SetText(QString());
     Label4->setText(Lists().WordListPath);
+    TellIfReadOnly();
 }
 
 void DatabaseEditor::OpenMenu_Click()

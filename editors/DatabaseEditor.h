@@ -3,6 +3,7 @@
 #include "core/ListItem.h"
 #include "platform/ProgramWindow.h"
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -64,8 +65,6 @@ public:
     // The boxes' texts as typed, each cut or filled to its field; the deleted flag is left alone.
     void BoxesToRecord(WordRecord& record) const;
     void RecordToBoxes(const WordRecord& record);
-    // Adds WordBox's text, as typed, to the list with `recordNumber` as its item data.
-    void AddWordItem(qint32 recordNumber);
 
     // Selection handling: shows the selected word's record unless a word is being added or edited.
     void DatabaseBox_Click();
@@ -89,8 +88,17 @@ protected:
 private:
     // Adding or editing: the OK button is shown (whether or not the window is).
     bool EditPending() const;
-    // Writes the boxes as record `recordNumber`, replacing its item.
-    void StoreWord(qint32 recordNumber);
+    // One change to the current list under its lock (ChangeList); a failure is reported under
+    // `where`, naming the list. Returns whether the change was made.
+    bool ChangeCurrentList(const QString& where, const std::function<void()>& reopen,
+                           const std::function<void()>& change);
+    // The record of the listed `item`, found again after the list was read afresh; its index
+    // goes to `index`. Throws when the word is no longer listed.
+    qint32 RecordOfWord(const QString& item, int& index) const;
+    // Says once that the current list may only be read, when it may.
+    void TellIfReadOnly();
+    // The list the user was last told may only be read.
+    QString ToldReadOnly;
     void ListEmptied();
     void KeepDefinitionWithinLimit(int position, int added);
 };

@@ -5,6 +5,7 @@
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
+#include "support/FaultyFiles.h"
 #include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 using namespace Hangman1;
@@ -656,6 +658,112 @@ private slots:
         QCOMPARE(e.WordBox->text(), QStringLiteral("yak"));
         QCOMPARE(QFileInfo(ListPath()).size(), qint64(32767) * 133);
         QCOMPARE(Items(), QStringList{"cat=1"});
+    }
+
+    // A write that fails is told, naming the list, and changes nothing shown: the list and the
+    // file agree, and a word not written stays in the boxes.
+    void aFailingWriteIsToldAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("number");
+        QTest::newRow("add, disk full") << "add" << ENOSPC << 61;
+        QTest::newRow("edit, disk full") << "edit" << ENOSPC << 61;
+        QTest::newRow("delete, device error") << "delete" << EIO << 57;
+    }
+    void aFailingWriteIsToldAndChangesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, err);
+        QFETCH(int, number);
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        const QStringList before = Items();
+        Search(QStringLiteral("cat"));
+        if (command == "delete") {
+            FaultyFiles::FailWrites(err);
+        } else {
+            Click(command == "add" ? e.AddButton : e.EditButton);
+            Type(e.WordBox, QStringLiteral("yak"));
+            FaultyFiles::FailWrites(err);
+        }
+        const QString where = command == "delete" ? QStringLiteral("DatabaseEditor - DeleteButton_Click")
+                                                  : QStringLiteral("DatabaseEditor - OKButton_Click");
+        (*Fake)->ExpectMessageBox([&](const QString& text) {
+            QVERIFY2(text.contains(QStringLiteral("Module: %1\rError Number: %2\r").arg(where).arg(number)),
+                     qPrintable(text));
+            QVERIFY2(text.contains(ListPath()), qPrintable(text));
+        });
+        Click(command == "delete" ? e.DeleteButton : e.OKButton);
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(ListPath()), FiveRecords);
+        QCOMPARE(Items(), before);
+        if (command != "delete")
+            QCOMPARE(e.WordBox->text(), QStringLiteral("yak"));
+    }
+
+    // lumo-wordlist compacts the list while the editor shows it: a word added, changed or deleted
+    // lands in the list the path names now, found again by its word.
+    void aListReplacedByAnotherProgramIsReadAgainBeforeAChange_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QStringList>("items");
+        WordRecord dead = WordRecord::FromBytes(Emu);
+        dead.Deleted = WordRecord::DeletedFlag;
+        QTest::newRow("add") << "add" << Cat + Ant + Emu + RecordBytes("yak", "A hairy ox")
+                             << QStringList{"ant=2", "cat=1", "emu=3", "yak=4"};
+        QTest::newRow("edit") << "edit" << Cat + Ant + RecordBytes("yak", "A hairy ox")
+                              << QStringList{"ant=2", "cat=1", "yak=3"};
+        QTest::newRow("delete") << "delete" << Cat + Ant + dead.ToBytes() << QStringList{"ant=2", "cat=1"};
+    }
+    void aListReplacedByAnotherProgramIsReadAgainBeforeAChange()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, expected);
+        QFETCH(QStringList, items);
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        Search(QStringLiteral("emu"));
+        if (command != "delete") {
+            Click(command == "add" ? e.AddButton : e.EditButton);
+            Type(e.WordBox, QStringLiteral("yak"));
+            Type(e.DefinitionBox, QStringLiteral("A hairy ox"));
+        }
+        // The other program's compaction: the tombstones gone, emu now record 3 instead of 4.
+        const QString other = ListPath(QStringLiteral(".LIST.DAT.other"));
+        WriteFileBytes(other, Cat + Ant + Emu);
+        QVERIFY(QFile::rename(ListPath(), ListPath(QStringLiteral("OLD.DAT"))));
+        QVERIFY(QFile::rename(other, ListPath()));
+        Click(command == "delete" ? e.DeleteButton : e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()), expected);
+        QCOMPARE(Items(), items);
+        QCOMPARE(ReadFileBytes(ListPath(QStringLiteral("OLD.DAT"))), FiveRecords);
+    }
+
+    // A list the user may not change: the editor says so once, offers no change, and its close
+    // leaves the file alone.
+    void aListThatMayOnlyBeReadIsShownButNotChanged()
+    {
+        WriteFileBytes(ListPath(), FiveRecords);
+        FaultyFiles::FailOpen("/lists/LIST.DAT", EACCES); // refused for writing only
+        Lists().WordListPath = ListPath();
+        OpenWordList();
+        DatabaseEditor& e = Editor();
+        (*Fake)->ExpectMessageBox([this](const QString& text) {
+            QCOMPARE(text,
+                     ListPath() + QStringLiteral(" may only be read: you can play it, but words cannot be "
+                                                 "added to it, changed or deleted."));
+        });
+        e.ShowModeless();
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &e);
+        QCOMPARE(Items(), (QStringList{"ant=2", "cat=1", "emu=4"}));
+        QVERIFY(!e.AddButton->isEnabled());
+        QVERIFY(!e.EditButton->isEnabled());
+        QVERIFY(!e.DeleteButton->isEnabled());
+        // Shown again: not told again.
+        e.HideForm();
+        e.ShowModeless();
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &e);
+        QVERIFY(!e.AddButton->isEnabled());
     }
 };
 
