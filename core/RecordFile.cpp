@@ -266,7 +266,15 @@ qint64 FileLength(const QString& path)
 
 bool MayWrite(const QString& path)
 {
-    return !path.isEmpty() && ::access(NativePath(path).constData(), W_OK) == 0;
+    // Opened for writing (nothing written), as a writer will open it: permissions, a read-only
+    // file system and whatever else refuses it all answer the same way.
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(NativePath(path).constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 void TestOpenForReading(const QString& path)

@@ -1,9 +1,11 @@
 #include "app/AboutForm.h"
 #include "app/Welcome.h"
 #include "core/ProgramFiles.h"
+#include "core/RecordFile.h"
 #include "editors/CreateNewList.h"
 #include "platform/FormRegistry.h"
 #include "support/FakeDialogs.h"
+#include "support/FaultyFiles.h"
 #include "support/ModalDriver.h"
 #include "support/ShellSupport.h"
 #include "support/WindowTestFixture.h"
@@ -15,9 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace Hangman1;
@@ -73,6 +77,29 @@ private slots:
         QCOMPARE(Lists().RecordCount, qint16(2));
         QVERIFY(Form<Hangman>().BeginGameMenu->isEnabled());
         QVERIFY(LoadedForm<Welcome>() && !LoadedForm<Welcome>()->isVisible()); // hidden, kept
+    }
+
+    // An installed game's sample list is not the user's to change: the first choice opens the
+    // user's own copy in the data folder, made once and kept after that (with its words).
+    void aSampleListTheUserMayNotChangeIsCopiedForThem()
+    {
+        WriteFileBytes(SampleListPath(), TwoWords());
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Work->path() + QStringLiteral("/data")));
+        const auto restore = qScopeGuard([&oldData] { qputenv("XDG_DATA_HOME", oldData); });
+        const QString copy = Work->path() + QStringLiteral("/data/lumo-hangman/words.dat");
+        for (const bool copiedAlready : {false, true}) {
+            FaultyFiles::FailOpen(QFile::encodeName(SampleListPath()), EACCES); // refused for writing
+            ShowWelcome([](Welcome& welcome) { QTest::mouseClick(welcome.Command1, Qt::LeftButton); });
+            FaultyFiles::Disarm();
+            QCOMPARE(Lists().WordListPath, copy);
+            QCOMPARE(ReadFileBytes(copy), copiedAlready ? TwoWords() + TwoWords() : TwoWords());
+            QCOMPARE(Lists().RecordCount, qint16(copiedAlready ? 4 : 2));
+            QVERIFY(!RecordFile::IsReadOnly(Lists().WordListFile));
+            // The user's own words go into the copy, which the next first run keeps.
+            RecordFile::PutRecords(Lists().WordListFile, 3, TwoWords());
+        }
+        QCOMPARE(ReadFileBytes(SampleListPath()), TwoWords());
     }
 
     void aChosenListIsOpened()
