@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs one of them:
-#   scripts/fuzz.sh [fuzz_wordlist|fuzz_compact|fuzz_import] [libFuzzer arguments]
+#   scripts/fuzz.sh [fuzz_wordlist|fuzz_compact|fuzz_import|fuzz_helpfile|fuzz_settings] [libFuzzer arguments]
 # fuzz_wordlist reads lists, fuzz_compact compacts them, fuzz_import reads lumo-wordlist's text
 # import. The default run is five minutes of fuzz_wordlist. The build goes to build-fuzz (or to
 # $LUMO_FUZZ_BUILD); new inputs go to its corpus/TARGET, starting from the kept corpus in
