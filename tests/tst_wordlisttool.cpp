@@ -126,6 +126,19 @@ long PeakKiBOfRun(const QStringList& arguments)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? grown : -1;
 }
 
+// What the text reader made of a text: "line [word] [definition]" per entry, then "number: text"
+// per problem.
+QStringList ParsedLines(const WordListText::ParsedText& parsed)
+{
+    QStringList lines;
+    for (const WordListText::Entry& entry : parsed.Entries)
+        lines
+            << QStringLiteral("%1 [%2] [%3]").arg(QString::number(entry.Line), entry.Word, entry.Definition);
+    for (const WordListText::Problem& problem : parsed.Problems)
+        lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
+    return lines;
+}
+
 } // namespace
 
 // lumo-wordlist: text import and export, the checks, and the commands on real files, read back
@@ -803,15 +816,7 @@ private slots:
     {
         QFETCH(QByteArray, text);
         const WordListText::ParsedText whole = WordListText::ParseText(text);
-        const auto shown = [](const WordListText::ParsedText& parsed) {
-            QStringList lines;
-            for (const WordListText::Entry& entry : parsed.Entries)
-                lines << QStringLiteral("%1 [%2] [%3]")
-                             .arg(QString::number(entry.Line), entry.Word, entry.Definition);
-            for (const WordListText::Problem& problem : parsed.Problems)
-                lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
-            return lines;
-        };
+        const auto shown = ParsedLines;
         for (const qsizetype block : {1, 2, 3, 7, 4096}) {
             WordListText::ParsedText pieces;
             WordListText::TextReader reader(
@@ -855,13 +860,7 @@ private slots:
         QFETCH(QStringList, read);
         const WordListText::ParsedText parsed = WordListText::ParseText(text);
         QVERIFY(parsed.Csv);
-        QStringList lines;
-        for (const WordListText::Entry& entry : parsed.Entries)
-            lines << QStringLiteral("%1 [%2] [%3]")
-                         .arg(QString::number(entry.Line), entry.Word, entry.Definition);
-        for (const WordListText::Problem& problem : parsed.Problems)
-            lines << QString::number(problem.Number) + QStringLiteral(": ") + problem.Text;
-        QCOMPARE(lines, read);
+        QCOMPARE(ParsedLines(parsed), read);
     }
 };
 
