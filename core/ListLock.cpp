@@ -65,7 +65,8 @@ ListLock::ListLock(const QString& path, int waitMs)
         if (waited.elapsed() > waitMs)
             throw RunError{
                 ErrorNumber::PermissionDenied,
-                QStringLiteral("%1 is being changed by another program; try again in a moment").arg(path)};
+                QStringLiteral("%1 is being changed by another program; try again in a moment").arg(path),
+                path};
         QThread::msleep(locked ? 0 : 10);
     }
 }

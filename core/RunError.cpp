@@ -28,30 +28,39 @@ QString ErrorDescription(int number)
     }
 }
 
-RunError RunError::FromNumber(int number) { return RunError{number, ErrorDescription(number)}; }
+RunError RunError::FromNumber(int number) { return RunError{number, ErrorDescription(number), {}}; }
 
-RunError RunError::FromErrno(int err, const QString& path)
+namespace {
+RunError Classic(int err, const QString& path)
 {
     switch (err) {
     case ENOENT:
         // A missing folder is "path not found"; a missing file in an existing folder is 53.
         if (!path.isEmpty() && !QFileInfo(path).absoluteDir().exists())
-            return FromNumber(ErrorNumber::PathNotFound);
-        return FromNumber(ErrorNumber::FileNotFound);
-    case ENOTDIR: return FromNumber(ErrorNumber::PathNotFound);
+            return RunError::FromNumber(ErrorNumber::PathNotFound);
+        return RunError::FromNumber(ErrorNumber::FileNotFound);
+    case ENOTDIR: return RunError::FromNumber(ErrorNumber::PathNotFound);
     case EACCES:
     case EPERM:
-    case EROFS: return FromNumber(ErrorNumber::PermissionDenied);
-    case EXDEV: return FromNumber(ErrorNumber::RenameAcrossDrives);
+    case EROFS: return RunError::FromNumber(ErrorNumber::PermissionDenied);
+    case EXDEV: return RunError::FromNumber(ErrorNumber::RenameAcrossDrives);
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return FromNumber(ErrorNumber::DiskFull);
+    case EFBIG: return RunError::FromNumber(ErrorNumber::DiskFull);
     case EMFILE:
-    case ENFILE: return FromNumber(ErrorNumber::TooManyFiles);
-    case EEXIST: return FromNumber(ErrorNumber::FileAlreadyExists);
-    case EIO: return FromNumber(ErrorNumber::DeviceIO);
+    case ENFILE: return RunError::FromNumber(ErrorNumber::TooManyFiles);
+    case EEXIST: return RunError::FromNumber(ErrorNumber::FileAlreadyExists);
+    case EIO: return RunError::FromNumber(ErrorNumber::DeviceIO);
     case ENAMETOOLONG:
-    case EBADF: return FromNumber(ErrorNumber::BadFileNameOrNumber);
-    default: return FromNumber(ErrorNumber::PathFileAccess);
+    case EBADF: return RunError::FromNumber(ErrorNumber::BadFileNameOrNumber);
+    default: return RunError::FromNumber(ErrorNumber::PathFileAccess);
     }
+}
+} // namespace
+
+RunError RunError::FromErrno(int err, const QString& path)
+{
+    RunError error = Classic(err, path);
+    error.Path = path;
+    return error;
 }

@@ -7,6 +7,8 @@
 struct RunError {
     int Number = 0;
     QString Description;
+    // The file it concerns, when the call knew it.
+    QString Path;
 
     static RunError FromNumber(int number);
     static RunError FromErrno(int err, const QString& path = {});

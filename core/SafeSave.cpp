@@ -2,6 +2,7 @@
 
 #include "core/RunError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -210,6 +211,43 @@ void KeepCopy(const QString& source, const QString& backup)
     Replacement copy(backup, source);
     CopyInto(source, copy);
     copy.Commit();
+}
+
+void Unshare(const QString& backup, const QString& source)
+{
+    if (!SameFile(backup, source))
+        return;
+    try {
+        Replacement copy(backup, source);
+        CopyInto(source, copy);
+        copy.Commit();
+    } catch (const RunError&) {
+        ::unlink(Native(backup).constData());
+    }
+}
+
+void RemoveLeftReplacements(const QString& target)
+{
+    const QFileInfo info(target);
+    const QStringList left = QDir(info.absolutePath())
+                                 .entryList({QStringLiteral(".") + info.fileName() +
+                                             QStringLiteral(".lumo-*")},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : left)
+        ::unlink(Native(info.absolutePath() + QLatin1Char('/') + name).constData());
+}
+
+bool FolderTakesFiles(const QString& folder)
+{
+    QString probe;
+    try {
+        const int fd = CreateUnique(folder + QStringLiteral("/.probe"), 0600, probe);
+        ::close(fd);
+    } catch (const RunError&) {
+        return false;
+    }
+    ::unlink(Native(probe).constData());
+    return true;
 }
 
 bool SameFile(const QString& a, const QString& b)

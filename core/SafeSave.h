@@ -24,6 +24,8 @@ public:
     void Sync();
     // Sync, then the atomic rename over the target and a flush of the target's folder.
     void Commit();
+    // Whether the rename has been made (a failure after it is only the folder's flush).
+    bool IsCommitted() const { return Committed; }
 
 private:
     void WriteGathered();
@@ -44,6 +46,17 @@ private:
 // only once the new one is complete and on disk. A hard link where the file systems allow it
 // (the source is about to be replaced, not changed), else a copy.
 void KeepCopy(const QString& source, const QString& backup);
+
+// When `backup` is the very file `source` is (a hard link), makes it a copy of its own with the
+// same bytes; when that fails, removes it rather than leave a backup that changes with the file.
+void Unshare(const QString& backup, const QString& source);
+
+// Removes the replacement files of `target` that a killed program left beside it. Only for a
+// caller that holds the target's lock: no one else is writing one then.
+void RemoveLeftReplacements(const QString& target);
+
+// Whether a new file can be made in `folder` now (tried with a hidden file, removed at once).
+bool FolderTakesFiles(const QString& folder);
 
 // Whether both paths name one existing file.
 bool SameFile(const QString& a, const QString& b);

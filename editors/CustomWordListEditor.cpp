@@ -291,7 +291,8 @@ void CustomWordListEditor::DeleteButton_Click()
         index = CustomWordListBox->FindExact(word);
         if (index < 0)
             throw RunError{ErrorNumber::PathFileAccess,
-                           QStringLiteral("\"%1\" is no longer in %2").arg(word, lists.DestListPath)};
+                           QStringLiteral("\"%1\" is no longer in %2").arg(word, lists.DestListPath),
+                           lists.DestListPath};
     };
     // A record that cannot be read is left alone rather than overwritten by an empty tombstone;
     // the word leaves the list only once its tombstone is on disk.

@@ -334,7 +334,8 @@ qint32 DatabaseEditor::RecordOfWord(const QString& item, int& index) const
     if (index < 0)
         throw RunError{
             ErrorNumber::PathFileAccess,
-            QStringLiteral("\"%1\" is no longer in %2").arg(TrimSpaces(item), Lists().WordListPath)};
+            QStringLiteral("\"%1\" is no longer in %2").arg(TrimSpaces(item), Lists().WordListPath),
+            Lists().WordListPath};
     return DatabaseBox->Items()->ItemData(index);
 }
 

@@ -1,5 +1,6 @@
 #include "core/ListLock.h"
 #include "core/RecordFile.h"
+#include "core/SafeSave.h"
 #include "editors/AddToDatabase.h"
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
@@ -672,18 +673,21 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("oldBackupKept");
-        QTest::newRow("old backup is a folder") << "backup folder" << 75 << true;
-        QTest::newRow("backup cannot be written") << "link refused" << 70 << true;
-        QTest::newRow("list cannot be created again") << "list create refused" << 70 << true;
-        QTest::newRow("record unreadable") << "read" << 57 << true;
-        QTest::newRow("disk full") << "disk full" << 61 << true;
-        QTest::newRow("list rename refused") << "list rename" << 74 << false;
+        // The file the message names: where the failure was.
+        QTest::addColumn<bool>("namesBackup");
+        QTest::newRow("old backup is a folder") << "backup folder" << 75 << true << true;
+        QTest::newRow("backup cannot be written") << "link refused" << 70 << true << true;
+        QTest::newRow("list cannot be created again") << "list create refused" << 70 << true << false;
+        QTest::newRow("record unreadable") << "read" << 57 << true << false;
+        QTest::newRow("disk full") << "disk full" << 61 << true << false;
+        QTest::newRow("list rename refused") << "list rename" << 74 << false << false;
     }
     void saveDestFileFailureLeavesTheDestinationAsItWas()
     {
         QFETCH(QString, fault);
         QFETCH(int, number);
         QFETCH(bool, oldBackupKept);
+        QFETCH(bool, namesBackup);
         const QByteArray oldBackup = Ant + Dodo;
         if (fault == QLatin1String("backup folder"))
             QDir(Work->path()).mkpath(QStringLiteral("DESTFILE.BAK/inside"));
@@ -691,14 +695,22 @@ private slots:
             WriteFileBytes(DestBackup(), oldBackup);
         CustomWordListEditor& w = ShowWith(Source, Dest);
         FaultyFiles::ArmCompactionFault(fault, "DEST.DAT", "DESTFILE.BAK");
-        (*Fake)->ExpectMessageBox([number](const QString& text) {
-            QCOMPARE(text, ErrorText(QStringLiteral("CustomWordListEditor - SaveDestFile"), number));
+        const QString named = QFileInfo(namesBackup ? DestBackup() : DestPath()).absoluteFilePath();
+        (*Fake)->ExpectMessageBox([number, named](const QString& text) {
+            QCOMPARE(text,
+                     QStringLiteral("ERROR\r\rModule: CustomWordListEditor - SaveDestFile\rError Number: %1\r"
+                                    "Description: %2 (%3)\r")
+                         .arg(number)
+                         .arg(ErrorDescription(number), named));
         });
         w.SaveDestFile();
         FaultyFiles::Disarm();
         QCOMPARE(ReadFileBytes(DestPath()), Dest);
-        if (fault != QLatin1String("backup folder"))
-            QCOMPARE(ReadFileBytes(DestBackup()), oldBackupKept ? oldBackup : Dest);
+        if (oldBackupKept && fault != QLatin1String("backup folder"))
+            QCOMPARE(ReadFileBytes(DestBackup()), oldBackup);
+        // A backup made of the list is never the list's own file, which later edits would change.
+        if (!oldBackupKept && QFileInfo::exists(DestBackup()))
+            QVERIFY(!SafeSave::SameFile(DestBackup(), DestPath()));
         QCOMPARE(FaultyFiles::TemporaryFilesIn({Work->path() + QStringLiteral("/lists"), Work->path()}),
                  QStringList());
         // The current list is open again, the destination closed.

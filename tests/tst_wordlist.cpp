@@ -1,4 +1,5 @@
 #include "core/RecordFile.h"
+#include "core/SafeSave.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -243,23 +245,27 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("number");
         QTest::addColumn<bool>("oldBackupKept");
-        QTest::newRow("backup folder not writable") << "link refused" << 70 << true;
-        QTest::newRow("backup folder not writable, no links") << "backup create refused" << 70 << true;
-        QTest::newRow("list folder not writable") << "list create refused" << 70 << true;
-        QTest::newRow("disk full writing the list") << "disk full" << 61 << true;
-        QTest::newRow("disk full copying the backup") << "disk full in backup" << 61 << true;
-        QTest::newRow("record unreadable") << "read" << 57 << true;
-        QTest::newRow("flush to disk fails") << "sync" << 57 << true;
-        QTest::newRow("closing the new list fails") << "close" << 57 << true;
-        QTest::newRow("backup rename refused") << "backup rename" << 70 << true;
-        QTest::newRow("list rename refused") << "list rename" << 74 << false;
-        QTest::newRow("old backup is a folder") << "backup folder" << 75 << true;
+        // The file the message names: where the failure was.
+        QTest::addColumn<bool>("namesBackup");
+        QTest::newRow("backup folder not writable") << "link refused" << 70 << true << true;
+        QTest::newRow("backup folder not writable, no links")
+            << "backup create refused" << 70 << true << true;
+        QTest::newRow("list folder not writable") << "list create refused" << 70 << true << false;
+        QTest::newRow("disk full writing the list") << "disk full" << 61 << true << false;
+        QTest::newRow("disk full copying the backup") << "disk full in backup" << 61 << true << true;
+        QTest::newRow("record unreadable") << "read" << 57 << true << false;
+        QTest::newRow("flush to disk fails") << "sync" << 57 << true << false;
+        QTest::newRow("closing the new list fails") << "close" << 57 << true << false;
+        QTest::newRow("backup rename refused") << "backup rename" << 70 << true << true;
+        QTest::newRow("list rename refused") << "list rename" << 74 << false << false;
+        QTest::newRow("old backup is a folder") << "backup folder" << 75 << true << true;
     }
     void compactionFailureLeavesTheListAsItWas()
     {
         QFETCH(QString, fault);
         QFETCH(int, number);
         QFETCH(bool, oldBackupKept);
+        QFETCH(bool, namesBackup);
         const QByteArray original = Cat + Gone1 + Ant + Gone2 + Bee;
         const QByteArray oldBackup = Ant + Gone1;
         if (fault == QLatin1String("backup folder"))
@@ -268,20 +274,43 @@ private slots:
             WriteFileBytes(Backup(), oldBackup);
         OpenList(original);
         FaultyFiles::ArmCompactionFault(fault, "LIST.DAT", "DATABASE.BAK");
-        (*Fake)->ExpectMessageBox([number](const QString& text) {
+        const QString named = namesBackup ? Backup() : ListPath();
+        (*Fake)->ExpectMessageBox([number, named](const QString& text) {
             QCOMPARE(text, QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: %1\r"
-                                          "Description: %2\r")
+                                          "Description: %2 (%3)\r")
                                .arg(number)
-                               .arg(ErrorDescription(number)));
+                               .arg(ErrorDescription(number), QFileInfo(named).absoluteFilePath()));
         });
         SaveDatabase();
         FaultyFiles::Disarm();
         QCOMPARE(ReadFileBytes(ListPath()), original);
-        if (fault != QLatin1String("backup folder"))
-            QCOMPARE(ReadFileBytes(Backup()), oldBackupKept ? oldBackup : original);
+        if (oldBackupKept && fault != QLatin1String("backup folder"))
+            QCOMPARE(ReadFileBytes(Backup()), oldBackup);
+        // A backup made of the list is never the list's own file, which later edits would change.
+        if (!oldBackupKept && QFileInfo::exists(Backup())) {
+            QCOMPARE(ReadFileBytes(Backup()), original);
+            QVERIFY(!SafeSave::SameFile(Backup(), ListPath()));
+        }
         QCOMPARE(TemporaryFiles(), QStringList());
         QCOMPARE(Lists().RecordCount, qint16(5));
         QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
+    }
+
+    // A current folder that takes no file (a terminal in "/"): the backup goes to the user's data
+    // folder, and the compaction works.
+    void aBackupTheCurrentFolderCannotTakeGoesToTheDataFolder()
+    {
+        const QByteArray original = Cat + Gone1 + Ant;
+        OpenList(original);
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Work->path() + QStringLiteral("/data")));
+        const auto restore = qScopeGuard([&oldData] { qputenv("XDG_DATA_HOME", oldData); });
+        FaultyFiles::FailOpen("/..probe.lumo-", EACCES);
+        SaveDatabase();
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
+        QVERIFY(!QFileInfo::exists(Backup()));
+        QCOMPARE(ReadFileBytes(Work->path() + QStringLiteral("/data/lumo-hangman/DATABASE.BAK")), original);
     }
 
     void compactionWithoutLinksCopiesTheBackup()

@@ -9,7 +9,9 @@
 #include "core/Tick.h"
 #include "wordlist/WordRecord.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <utility>
@@ -27,9 +29,10 @@ std::unique_ptr<ProgramState>& StateSlot()
     return state;
 }
 
+// A compaction's failures name the file they concern: the list, or the backup in another folder.
 auto Reporter(const QString& where)
 {
-    return [where](const RunError& error) { ReportError(where, error); };
+    return [where](const RunError& error) { ReportError(where, AboutFile(error, {})); };
 }
 
 // The live records of an open list, in their order, byte for byte; a short trailing record is
@@ -54,13 +57,29 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
     // No other program changes the list meanwhile, and none writes into the file being replaced.
     const ListLock lock(list);
     listFile.Open(list, RecordLength);
+    // Under the lock no other writer of this list is running: a replacement file beside it is one
+    // that a killed program left behind.
+    SafeSave::RemoveLeftReplacements(list);
     SafeSave::Replacement compacted(list);
     CopyLiveRecords(listFile, compacted);
     compacted.Sync();
     // A list opened under the backup's own name is its own previous version until it is replaced.
-    if (!SafeSave::SameFile(list, backupName))
+    const bool backedUp = !SafeSave::SameFile(list, backupName);
+    if (backedUp)
         SafeSave::KeepCopy(list, backupName);
-    compacted.Commit();
+    try {
+        compacted.Commit();
+    } catch (RunError& error) {
+        if (compacted.IsCommitted()) {
+            error.Description += QStringLiteral(": %1 is compacted, but not yet flushed to disk").arg(list);
+            throw;
+        }
+        // The backup may be a link to the list's own file, which the list keeps: it is made a
+        // copy of its own, so that later changes to the list do not change the backup.
+        if (backedUp)
+            SafeSave::Unshare(backupName, list);
+        throw;
+    }
 }
 
 QString ErrorReportText(const QString& where, const RunError& error)
@@ -181,6 +200,17 @@ QString ReadOnlyListMessage(const QString& path)
         .arg(path);
 }
 
+QString BackupPath(const QString& backupName)
+{
+    if (SafeSave::FolderTakesFiles(QDir::currentPath()))
+        return backupName;
+    // A current folder that takes no file (a terminal in "/"): the user's data folder instead.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/lumo-hangman");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + backupName;
+}
+
 void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
                  const QString& where)
 {
@@ -192,7 +222,7 @@ void CompactList(const QString& path, RecordFile::Handle& listFile, const QStrin
         },
         report);
     // One failure stops the compaction, so it is shown once and nothing is half done.
-    TryStep([&] { CompactSafely(path, listFile, backupName); }, report);
+    TryStep([&] { CompactSafely(path, listFile, BackupPath(backupName)); }, report);
     TryStep([&listFile] { listFile.Close(); });
 }
 
@@ -225,8 +255,11 @@ void ChangeList(const QString& path, RecordFile::Handle& file, const std::functi
 
 RunError AboutFile(RunError error, const QString& path)
 {
-    if (!path.isEmpty() && !error.Description.contains(path))
-        error.Description += QStringLiteral(" (%1)").arg(path);
+    // The file the failing call named is the one it concerns (a compaction's backup, say).
+    const QString& named = error.Path.isEmpty() ? path : error.Path;
+    const QString file = named.isEmpty() ? QString() : QFileInfo(named).absoluteFilePath();
+    if (!file.isEmpty() && !error.Description.contains(file))
+        error.Description += QStringLiteral(" (%1)").arg(file);
     return error;
 }
 

@@ -105,8 +105,13 @@ void CompactList(const QString& path, RecordFile::Handle& listFile, const QStrin
 void ChangeList(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
                 const std::function<void()>& change);
 
-// `error` with the file it concerns added to its description, for reports of a failed write.
+// `error` with the file it concerns added to its description, for reports of a failed write: the
+// file the failing call named, else `path`.
 RunError AboutFile(RunError error, const QString& path);
+
+// Where a compaction keeps its backup `backupName`: in the current folder, or, when that folder
+// takes no file, in the user's data folder ($XDG_DATA_HOME/lumo-hangman).
+QString BackupPath(const QString& backupName);
 
 // The program's one error report.
 void ReportError(const QString& where, const RunError& error);
