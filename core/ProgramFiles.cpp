@@ -18,12 +18,12 @@ QString SampleListPath() { return QDir(ProgramFolder()).filePath(QStringLiteral(
 
 QString SampleListToOpen()
 {
-    const QString sample = SampleListPath();
+    QString sample = SampleListPath();
     if (RecordFile::MayWrite(sample) || !QFileInfo::exists(sample))
         return sample;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                            QStringLiteral("/lumo-hangman");
-    const QString copy = folder + QStringLiteral("/words.dat");
+    QString copy = folder + QStringLiteral("/words.dat");
     if (QFileInfo::exists(copy))
         return copy;
     QFile source(sample);

@@ -165,6 +165,94 @@ class TransferTest : public QObject, public WindowTestFixture {
         WaitForActivation(before + 1);
     }
 
+    // The lists of the transfer flows, their words and their paths.
+    static const QMap<QString, QByteArray>& FlowWords()
+    {
+        static const QMap<QString, QByteArray> words{
+            {"apple", RecordBytes("apple", "A crisp fruit")},
+            {"banana", RecordBytes("banana", "A long yellow fruit")},
+            {"cherry", RecordBytes("cherry", "A small red fruit")},
+            {"date", RecordBytes("date", "A sweet palm fruit")},
+            {"elder", RecordBytes("elder", "A shrub with dark berries")},
+            {"fig", RecordBytes("fig", "A soft fruit")},
+            {"grape", RecordBytes("grape", "It grows in bunches")},
+            {"kiwi", RecordBytes("kiwi", "A furry fruit")},
+            {"lime", RecordBytes("lime", "A sour green fruit")},
+            {"mango", RecordBytes("mango", "A tropical fruit")},
+            {"nut", RecordBytes("nut", "A hard-shelled seed")}};
+        return words;
+    }
+    QString FlowPath(const QString& name) const { return ListPath(name + QStringLiteral(".DAT")); }
+    QMap<QString, QByteArray> FlowLists() const
+    {
+        QMap<QString, QByteArray> all;
+        for (const char* name : {"A", "TWO", "FOUR", "DST", "NEW"})
+            all[name] = ReadFileBytes(FlowPath(name));
+        return all;
+    }
+
+    // Runs `steps` from `from` on through the real windows, as a user does; "mark" keeps every
+    // list's bytes in `before`.
+    void RunFlow(const QStringList& steps, qsizetype from, QMap<QString, QByteArray>& before)
+    {
+        Hangman& game = Form<Hangman>();
+        for (qsizetype i = from; i < steps.size(); ++i) {
+            const QString verb = steps[i].section(QLatin1Char(' '), 0, 0);
+            const QString what = steps[i].section(QLatin1Char(' '), 1);
+            CustomWordListEditor& w = Transfer();
+            if (verb == "current") {
+                Lists().WordListPath = FlowPath(what);
+                OpenWordList();
+            } else if (verb == "transfer") {
+                const int activations = Activations;
+                game.TransferToDatabaseMenu_Click();
+                WaitForActivation(activations + 1);
+            } else if (verb == "back") {
+                // The user comes back to the window (after an editor it comes back by itself).
+                w.activateWindow();
+                QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &w);
+            } else if (verb == "dest" || verb == "source") {
+                (*Fake)->ExpectOpenFile(FlowPath(what));
+                (verb == "dest" ? w.OpenDestinationMenu : w.OpenSourceMenu)->trigger();
+            } else if (verb == "add") {
+                ClickItem(w.DatabaseListBox->Items(), what);
+                QTest::mouseClick(w.AddButton, Qt::LeftButton);
+            } else if (verb == "delete") {
+                ClickItem(w.CustomWordListBox, what);
+                QTest::mouseClick(w.DeleteButton, Qt::LeftButton);
+            } else if (verb == "exit") {
+                w.ExitMenu->trigger();
+            } else if (steps[i] == "editor") {
+                Form<DatabaseEditor>().ShowModeless();
+                QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &Form<DatabaseEditor>());
+            } else if (steps[i] == "editor exit") {
+                Form<DatabaseEditor>().ExitMenu->trigger();
+            } else if (verb == "select") {
+                // Chosen from the game window's menu, which the user clicks first.
+                game.ShowModeless();
+                game.activateWindow();
+                QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &game);
+                (*Fake)->ExpectOpenFile(FlowPath(what));
+                game.SelectDatabaseMenu_Click();
+            } else if (verb == "newlist") {
+                // The rest of the flow runs in the transfer window the dialog shows modally.
+                (*Fake)->ExpectOpenFile(FlowPath(what));
+                CreateNewList& dialog = Form<CreateNewList>();
+                dialog.ShowModeless();
+                dialog.CreateOption[1]->setChecked(true);
+                ModalDriver<CustomWordListEditor> driver(
+                    [&, i](CustomWordListEditor&) { RunFlow(steps, i + 1, before); }, 3000);
+                QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+                QVERIFY(driver.Ran());
+                return;
+            } else if (verb == "mark") {
+                before = FlowLists();
+            } else {
+                QFAIL(qPrintable(steps[i]));
+            }
+        }
+    }
+
 private slots:
     void init()
     {
@@ -764,95 +852,17 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, changed);
         QFETCH(QString, change);
-        const QMap<QString, QByteArray> words{{"apple", RecordBytes("apple", "A crisp fruit")},
-                                              {"banana", RecordBytes("banana", "A long yellow fruit")},
-                                              {"cherry", RecordBytes("cherry", "A small red fruit")},
-                                              {"date", RecordBytes("date", "A sweet palm fruit")},
-                                              {"elder", RecordBytes("elder", "A shrub with dark berries")},
-                                              {"fig", RecordBytes("fig", "A soft fruit")},
-                                              {"grape", RecordBytes("grape", "It grows in bunches")},
-                                              {"kiwi", RecordBytes("kiwi", "A furry fruit")},
-                                              {"lime", RecordBytes("lime", "A sour green fruit")},
-                                              {"mango", RecordBytes("mango", "A tropical fruit")},
-                                              {"nut", RecordBytes("nut", "A hard-shelled seed")}};
-        const auto bytesOf = [&words](const char* list) {
+        const auto bytesOf = [](const char* list) {
             QByteArray bytes;
             for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' ')))
-                bytes += words[word];
+                bytes += FlowWords()[word];
             return bytes;
         };
-        WriteFileBytes(ListPath("A.DAT"), bytesOf("apple banana cherry date elder"));
-        WriteFileBytes(ListPath("TWO.DAT"), bytesOf("fig grape"));
-        WriteFileBytes(ListPath("FOUR.DAT"), bytesOf("kiwi lime mango nut"));
-        const QStringList names{"A", "TWO", "FOUR", "DST", "NEW"};
-        const auto path = [this](const QString& name) { return ListPath(name + QStringLiteral(".DAT")); };
-        const auto contents = [&] {
-            QMap<QString, QByteArray> all;
-            for (const QString& name : names)
-                all[name] = ReadFileBytes(path(name));
-            return all;
-        };
-        Hangman& game = Form<Hangman>();
+        WriteFileBytes(FlowPath("A"), bytesOf("apple banana cherry date elder"));
+        WriteFileBytes(FlowPath("TWO"), bytesOf("fig grape"));
+        WriteFileBytes(FlowPath("FOUR"), bytesOf("kiwi lime mango nut"));
         QMap<QString, QByteArray> before;
-
-        std::function<void(qsizetype)> run = [&](qsizetype from) {
-            for (qsizetype i = from; i < steps.size(); ++i) {
-                const QString verb = steps[i].section(QLatin1Char(' '), 0, 0);
-                const QString what = steps[i].section(QLatin1Char(' '), 1);
-                CustomWordListEditor& w = Transfer();
-                if (verb == "current") {
-                    Lists().WordListPath = path(what);
-                    OpenWordList();
-                } else if (verb == "transfer") {
-                    const int activations = Activations;
-                    game.TransferToDatabaseMenu_Click();
-                    WaitForActivation(activations + 1);
-                } else if (verb == "back") {
-                    // The user comes back to the window (after an editor it comes back by itself).
-                    w.activateWindow();
-                    QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &w);
-                } else if (verb == "dest" || verb == "source") {
-                    (*Fake)->ExpectOpenFile(path(what));
-                    (verb == "dest" ? w.OpenDestinationMenu : w.OpenSourceMenu)->trigger();
-                } else if (verb == "add") {
-                    ClickItem(w.DatabaseListBox->Items(), what);
-                    QTest::mouseClick(w.AddButton, Qt::LeftButton);
-                } else if (verb == "delete") {
-                    ClickItem(w.CustomWordListBox, what);
-                    QTest::mouseClick(w.DeleteButton, Qt::LeftButton);
-                } else if (verb == "exit") {
-                    w.ExitMenu->trigger();
-                } else if (steps[i] == "editor") {
-                    Form<DatabaseEditor>().ShowModeless();
-                    QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &Form<DatabaseEditor>());
-                } else if (steps[i] == "editor exit") {
-                    Form<DatabaseEditor>().ExitMenu->trigger();
-                } else if (verb == "select") {
-                    // Chosen from the game window's menu, which the user clicks first.
-                    game.ShowModeless();
-                    game.activateWindow();
-                    QTRY_VERIFY(ProgramWindow::ActiveProgramWindow() == &game);
-                    (*Fake)->ExpectOpenFile(path(what));
-                    game.SelectDatabaseMenu_Click();
-                } else if (verb == "newlist") {
-                    // The rest of the flow runs in the transfer window the dialog shows modally.
-                    (*Fake)->ExpectOpenFile(path(what));
-                    CreateNewList& dialog = Form<CreateNewList>();
-                    dialog.ShowModeless();
-                    dialog.CreateOption[1]->setChecked(true);
-                    ModalDriver<CustomWordListEditor> driver([&run, i](CustomWordListEditor&) { run(i + 1); },
-                                                             3000);
-                    QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
-                    QVERIFY(driver.Ran());
-                    return;
-                } else if (verb == "mark") {
-                    before = contents();
-                } else {
-                    QFAIL(qPrintable(steps[i]));
-                }
-            }
-        };
-        run(0);
+        RunFlow(steps, 0, before);
         QVERIFY(!before.isEmpty());
 
         QMap<QString, QByteArray> expected = before;
@@ -860,15 +870,15 @@ private slots:
         if (list == "<missing>")
             list.clear();
         if (change.startsWith("gains ")) {
-            list += words[change.mid(6)];
+            list += FlowWords()[change.mid(6)];
         } else {
             const int record = change.mid(11).toInt();
             WordRecord tombstone = WordRecord::FromBytes(list.mid((record - 1) * 133, 133));
             tombstone.Deleted = WordRecord::DeletedFlag;
             list.replace((record - 1) * 133, 133, tombstone.ToBytes());
         }
-        const QMap<QString, QByteArray> after = contents();
-        for (const QString& name : names)
+        const QMap<QString, QByteArray> after = FlowLists();
+        for (const QString& name : after.keys())
             QVERIFY2(after[name] == expected[name], qPrintable(QStringLiteral("%1: %2 bytes, expected %3")
                                                                    .arg(name)
                                                                    .arg(after[name].size())

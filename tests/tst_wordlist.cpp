@@ -468,7 +468,8 @@ private slots:
         QCOMPARE(RecordFile::GetRecord(second, 1), Bee);
         QCOMPARE(RecordFile::GetRecord(first, 1), Ant);
         RecordFile::Handle moved = std::move(first);
-        QCOMPARE(first.Number(), 0);
+        // A handle moved from holds nothing.
+        QCOMPARE(first.Number(), 0); // NOLINT(bugprone-use-after-move)
         QCOMPARE(RecordFile::GetRecord(moved, 1), Ant);
         second.Close();
         QCOMPARE(RecordFile::GetRecord(moved, 1), Ant);
