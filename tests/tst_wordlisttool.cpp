@@ -730,6 +730,11 @@ private slots:
 
     void bigFilesCostBoundedMemory()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's own shadow and quarantine memory make a peak meaningless, and its
+        // slowness makes a gigabyte take minutes: this is measured in the plain build.
+        QSKIP("peak memory is not measured under AddressSanitizer");
+#endif
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         // 1 GiB of zero bytes, on disk as nothing: records with empty words, or one long line.
