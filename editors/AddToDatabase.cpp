@@ -37,16 +37,11 @@ void AppendTo(const QString& path, RecordFile::Handle& file, const std::function
               SortedListBox* list, const WordRecord& record)
 {
     int append = 0;
-    const bool written = TryStep(
-        [&] {
-            ChangeList(path, file, reopen, [&] {
-                append = AppendPositionForLength(RecordFile::LengthOf(file));
-                RecordFile::PutRecord(file, append, record.ToBytes());
-            });
-        },
-        [&path](const RunError& error) {
-            ReportError(QStringLiteral("AddToDatabase - Command1_Click"), AboutFile(error, path));
-        });
+    const bool written = ChangeList(QStringLiteral("AddToDatabase - Command1_Click"), path, file, reopen,
+                                    [&] {
+                                        append = AppendPositionForLength(RecordFile::LengthOf(file));
+                                        RecordFile::PutRecord(file, append, record.ToBytes());
+                                    });
     if (!written)
         return;
     list->AddItem(record.Word, append);

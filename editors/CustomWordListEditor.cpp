@@ -255,17 +255,13 @@ void CustomWordListEditor::AddButton_Click()
     // The word is listed once its record is on disk: a write that fails leaves the list as the
     // file is, and says why.
     int append = 0;
-    const bool written = TryStep(
+    const bool written = ChangeList(
+        AddWhere, lists.DestListPath, lists.DestListFile, [this] { LoadDestDatabase(); },
         [&] {
-            ChangeList(
-                lists.DestListPath, lists.DestListFile, [this] { LoadDestDatabase(); },
-                [&] {
-                    append = AppendPositionForLength(RecordFile::LengthOf(lists.DestListFile));
-                    // Copied as stored: word, definition and flag.
-                    RecordFile::PutRecord(lists.DestListFile, append, record);
-                });
-        },
-        [&](const RunError& error) { report(AboutFile(error, lists.DestListPath)); });
+            append = AppendPositionForLength(RecordFile::LengthOf(lists.DestListFile));
+            // Copied as stored: word, definition and flag.
+            RecordFile::PutRecord(lists.DestListFile, append, record);
+        });
     if (written) {
         CustomWordListBox->AddItem(word, append);
         CustomWordListBox->SetListIndex(CustomWordListBox->NewIndex());
@@ -296,16 +292,12 @@ void CustomWordListEditor::DeleteButton_Click()
     };
     // A record that cannot be read is left alone rather than overwritten by an empty tombstone;
     // the word leaves the list only once its tombstone is on disk.
-    const bool written = TryStep(
-        [&] {
-            ChangeList(lists.DestListPath, lists.DestListFile, reopen, [&] {
-                const qint32 record = CustomWordListBox->ItemData(index);
-                WordRecord buffer = WordRecord::FromBytes(RecordFile::GetRecord(lists.DestListFile, record));
-                buffer.Deleted = WordRecord::DeletedFlag;
-                RecordFile::PutRecord(lists.DestListFile, record, buffer.ToBytes());
-            });
-        },
-        [&](const RunError& error) { report(AboutFile(error, lists.DestListPath)); });
+    const bool written = ChangeList(DeleteWhere, lists.DestListPath, lists.DestListFile, reopen, [&] {
+        const qint32 record = CustomWordListBox->ItemData(index);
+        WordRecord buffer = WordRecord::FromBytes(RecordFile::GetRecord(lists.DestListFile, record));
+        buffer.Deleted = WordRecord::DeletedFlag;
+        RecordFile::PutRecord(lists.DestListFile, record, buffer.ToBytes());
+    });
     if (!written) {
         ClearSelections();
         return;

@@ -297,7 +297,7 @@ void DatabaseEditor::OKButton_Click()
             if (editing)
                 record = RecordOfWord(original, index);
         };
-        const bool written = ChangeCurrentList(OKWhere, reopen, [&] {
+        const bool written = ChangeList(OKWhere, Lists().WordListPath, Lists().WordListFile, reopen, [&] {
             if (!editing)
                 record = AppendPositionForLength(RecordFile::LengthOf(Lists().WordListFile));
             // Record numbers end at 32,767: a word put past them would be lost at the next
@@ -317,14 +317,6 @@ void DatabaseEditor::OKButton_Click()
         items->SetListIndex(items->NewIndex());
     }
     LeaveEditMode();
-}
-
-bool DatabaseEditor::ChangeCurrentList(const QString& where, const std::function<void()>& reopen,
-                                       const std::function<void()>& change)
-{
-    ListSession& lists = Lists();
-    return TryStep([&] { ChangeList(lists.WordListPath, lists.WordListFile, reopen, change); },
-                   [&](const RunError& error) { ReportError(where, AboutFile(error, lists.WordListPath)); });
 }
 
 qint32 DatabaseEditor::RecordOfWord(const QString& item, int& index) const
@@ -367,8 +359,8 @@ void DatabaseEditor::DeleteButton_Click()
         record = RecordOfWord(original, index);
     };
     // The word leaves the list once its tombstone is on disk.
-    if (!ChangeCurrentList(DeleteWhere, reopen,
-                           [&] { RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes()); }))
+    if (!ChangeList(DeleteWhere, Lists().WordListPath, Lists().WordListFile, reopen,
+                    [&] { RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes()); }))
         return;
     items->RemoveItem(index);
     const int next = index == 0 ? 0 : index - 1;

@@ -3,7 +3,6 @@
 #include "core/ListItem.h"
 #include "platform/ProgramWindow.h"
 
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -88,10 +87,6 @@ protected:
 private:
     // Adding or editing: the OK button is shown (whether or not the window is).
     bool EditPending() const;
-    // One change to the current list under its lock (ChangeList); a failure is reported under
-    // `where`, naming the list. Returns whether the change was made.
-    bool ChangeCurrentList(const QString& where, const std::function<void()>& reopen,
-                           const std::function<void()>& change);
     // The record of the listed `item`, found again after the list was read afresh; its index
     // goes to `index`. Throws when the word is no longer listed.
     qint32 RecordOfWord(const QString& item, int& index) const;

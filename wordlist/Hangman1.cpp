@@ -240,17 +240,21 @@ void SaveDatabase()
     OpenWordList();
 }
 
-void ChangeList(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
-                const std::function<void()>& change)
+bool ChangeList(const QString& where, const QString& path, RecordFile::Handle& file,
+                const std::function<void()>& reopen, const std::function<void()>& change)
 {
-    const ListLock lock(path);
-    if (!lock.Holds(file)) {
-        if (reopen)
-            reopen();
-        if (!lock.Holds(file))
-            throw RunError::FromNumber(ErrorNumber::PathFileAccess);
-    }
-    change();
+    return TryStep(
+        [&] {
+            const ListLock lock(path);
+            if (!lock.Holds(file)) {
+                if (reopen)
+                    reopen();
+                if (!lock.Holds(file))
+                    throw RunError::FromNumber(ErrorNumber::PathFileAccess);
+            }
+            change();
+        },
+        [&](const RunError& error) { ReportError(where, AboutFile(error, path)); });
 }
 
 RunError AboutFile(RunError error, const QString& path)

@@ -100,10 +100,10 @@ void CompactList(const QString& path, RecordFile::Handle& listFile, const QStrin
 // a second copy of the game) never changes it at the same time. When another program has replaced
 // the file since `file` was opened (a compaction renames a new file into place), `reopen` first
 // opens the list again and refills what shows it, so that the change lands in the list the path
-// names now. Throws RunError: the list busy or not writable (70, naming it), or what `change`
-// throws.
-void ChangeList(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
-                const std::function<void()>& change);
+// names now. A failure (the list busy or not writable, or what `reopen` or `change` throws) is
+// reported under `where`, naming the file; returns whether the change was made.
+bool ChangeList(const QString& where, const QString& path, RecordFile::Handle& file,
+                const std::function<void()>& reopen, const std::function<void()>& change);
 
 // `error` with the file it concerns added to its description, for reports of a failed write: the
 // file the failing call named, else `path`.
