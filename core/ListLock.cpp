@@ -6,12 +6,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -32,15 +35,56 @@ bool TryLock(int fd)
     return true;
 }
 
+// The folder's own lock (flock: a folder cannot be opened for writing, which a record lock needs);
+// -1 when another program holds it, or the folder cannot be locked at all (then there is no lock).
+int TryLockFolder(const QString& path, bool& busy)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+RunError Busy(const QString& path)
+{
+    return RunError{ErrorNumber::PermissionDenied,
+                    QStringLiteral("%1 is being changed by another program; try again in a moment").arg(path),
+                    path};
+}
+
 } // namespace
 
-ListLock::ListLock(const QString& path, int waitMs)
+ListLock::ListLock(const QString& path, Missing missing, int waitMs)
 {
     const QByteArray native = QFile::encodeName(path);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0 && errno == ENOENT && missing == Missing::LocksFolder) {
+            bool busy = false;
+            FolderFd = TryLockFolder(path, busy);
+            if (!busy) {
+                // Made meanwhile by the program that held the folder: that file is the one to lock.
+                if (FolderFd >= 0 && QFileInfo::exists(path)) {
+                    ::close(std::exchange(FolderFd, -1));
+                    continue;
+                }
+                return;
+            }
+            if (waited.elapsed() > waitMs)
+                throw Busy(path);
+            QThread::msleep(10);
+            continue;
+        }
         if (fd < 0)
             throw RunError::FromErrno(errno, path);
         struct stat held {};
@@ -63,10 +107,7 @@ ListLock::ListLock(const QString& path, int waitMs)
         }
         ::close(fd);
         if (waited.elapsed() > waitMs)
-            throw RunError{
-                ErrorNumber::PermissionDenied,
-                QStringLiteral("%1 is being changed by another program; try again in a moment").arg(path),
-                path};
+            throw Busy(path);
         QThread::msleep(locked ? 0 : 10);
     }
 }
@@ -75,6 +116,8 @@ ListLock::~ListLock()
 {
     if (Fd >= 0)
         ::close(Fd); // ends the lock
+    if (FolderFd >= 0)
+        ::close(FolderFd);
 }
 
 bool ListLock::Holds(int fileNumber) const

@@ -15,10 +15,16 @@ public:
     // How long a writer waits for another program's change to end before it gives up.
     static constexpr int WaitMs = 3000;
 
+    // What a lock on a list that does not exist yet holds.
+    enum class Missing {
+        Fails,       // the open error (file not found)
+        LocksFolder, // the list's folder, until the list is made: two writers never both make it
+    };
+
     // Locks the file at `path`. Throws RunError: 70 with a text naming the list when another
     // program holds it longer than `waitMs`; the open error when the file cannot be opened for
     // writing (a list that may only be read needs no lock: nothing can write it).
-    explicit ListLock(const QString& path, int waitMs = WaitMs);
+    explicit ListLock(const QString& path, Missing missing = Missing::Fails, int waitMs = WaitMs);
     ~ListLock();
     ListLock(const ListLock&) = delete;
     ListLock& operator=(const ListLock&) = delete;
@@ -28,6 +34,7 @@ public:
 
 private:
     int Fd = -1;
+    int FolderFd = -1;
     unsigned long long Device = 0;
     unsigned long long Inode = 0;
 };

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -50,6 +51,18 @@ int CreateUnique(const QString& path, mode_t mode, QString& created)
     throw RunError::FromNumber(ErrorNumber::FileAlreadyExists);
 }
 
+// A file with no name in the folder of `path`, so that a kill while it is written leaves nothing
+// behind; -1 where the file system cannot make one (the caller then names its file).
+int CreateUnnamed(const QString& path, mode_t mode)
+{
+    const int fd = ::open(Native(FolderOf(path)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0)
+        return fd;
+    if (errno == EISDIR || errno == EOPNOTSUPP || errno == EINVAL)
+        return -1;
+    FailWithErrno(path);
+}
+
 // Links `source` under a unique name beside `path`; an empty result leaves the cause in errno.
 QString LinkUnique(const QString& source, const QString& path)
 {
@@ -61,6 +74,52 @@ QString LinkUnique(const QString& source, const QString& path)
             return {};
     }
     return {};
+}
+
+// Gives the unnamed file open on `fd` a unique hidden name beside `path`.
+QString NameUnique(int fd, const QString& path)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        QString name = Candidate(path);
+        const QByteArray native = Native(name);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, native.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        // Without /proc, the direct way, which needs more rights.
+        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, native.constData(), AT_EMPTY_PATH) == 0)
+            return name;
+        if (errno != EEXIST)
+            FailWithErrno(path);
+    }
+    throw RunError::FromNumber(ErrorNumber::FileAlreadyExists);
+}
+
+// Extended attributes, the access control list among them, of the file at `model` onto `fd`.
+// Each is carried where the file system and the process's rights allow; a list keeps its access
+// where it can, and its words in any case.
+void CopyAttributes(const QString& model, int fd)
+{
+    const QByteArray path = Native(model);
+    const ssize_t size = ::listxattr(path.constData(), nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(size, '\0');
+    const ssize_t got = ::listxattr(path.constData(), names.data(), size_t(names.size()));
+    if (got <= 0)
+        return;
+    names.truncate(got);
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = ::getxattr(path.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            continue;
+        QByteArray value(length, '\0');
+        const ssize_t read = ::getxattr(path.constData(), name.constData(), value.data(),
+                                        size_t(value.size()));
+        if (read >= 0)
+            (void)::fsetxattr(fd, name.constData(), value.constData(), size_t(read), 0);
+    }
 }
 
 // Flushes the file or folder at `path` to disk, opened with `flags` just for that.
@@ -79,7 +138,6 @@ void SyncPath(const QString& path, int flags, const QString& reported)
 // A rename is on disk only once its folder is.
 void SyncFolder(const QString& path) { SyncPath(FolderOf(path), O_RDONLY | O_DIRECTORY, path); }
 
-// The linked file's bytes must be on disk before a name that outlives the list points at them.
 void SyncFile(const QString& path) { SyncPath(path, O_RDONLY, path); }
 
 void WriteAll(int fd, const char* data, qint64 size, qint64 offset, const QString& path)
@@ -132,14 +190,19 @@ void CopyInto(const QString& source, Replacement& copy)
 Replacement::Replacement(const QString& target, const QString& model) : Target(target)
 {
     struct stat info {};
-    HasModel = ::stat(Native(model.isEmpty() ? target : model).constData(), &info) == 0;
+    Model = model.isEmpty() ? target : model;
+    HasModel = ::stat(Native(Model).constData(), &info) == 0;
     if (HasModel) {
         Mode = info.st_mode & 07777;
         Owner = info.st_uid;
         Group = info.st_gid;
     }
     // Private until it gets the model's bits, so a private list is never readable by others.
-    Fd = CreateUnique(target, HasModel ? 0600 : 0666, Temp);
+    const mode_t mode = HasModel ? 0600 : 0666;
+    Fd = CreateUnnamed(target, mode);
+    Unnamed = Fd >= 0;
+    if (!Unnamed)
+        Fd = CreateUnique(target, mode, Temp);
 }
 
 Replacement::~Replacement()
@@ -166,8 +229,8 @@ void Replacement::WriteGathered()
 
 void Replacement::Sync()
 {
-    if (Fd < 0)
-        return; // synced and closed already
+    if (Fd < 0 || Synced)
+        return; // synced already
     WriteGathered();
     if (HasModel) {
         // Owner first: changing it may clear set-id bits. Either may be refused (another user's
@@ -175,9 +238,19 @@ void Replacement::Sync()
         if (::fchown(Fd, Owner, Group) != 0)
             (void)::fchown(Fd, uid_t(-1), Group);
         (void)::fchmod(Fd, Mode);
+        // After the bits: an access list sets the group bits itself.
+        CopyAttributes(Model, Fd);
     }
     if (::fsync(Fd) != 0)
         FailWithErrno(Target);
+    Synced = true;
+    // An unnamed file stays open until Commit names it: closed, it would be gone.
+    if (!Unnamed)
+        CloseFile();
+}
+
+void Replacement::CloseFile()
+{
     if (::close(std::exchange(Fd, -1)) != 0)
         FailWithErrno(Target);
 }
@@ -185,6 +258,12 @@ void Replacement::Sync()
 void Replacement::Commit()
 {
     Sync();
+    if (Unnamed && Temp.isEmpty()) {
+        // Named only for the instant before the rename; a kill in it leaves a file that the next
+        // writer under the list's lock removes.
+        Temp = NameUnique(Fd, Target);
+        CloseFile();
+    }
     if (::rename(Native(Temp).constData(), Native(Target).constData()) != 0)
         FailWithErrno(Target);
     Committed = true;
@@ -193,10 +272,12 @@ void Replacement::Commit()
 
 void KeepCopy(const QString& source, const QString& backup)
 {
+    // The source's bytes are on disk before a name that outlives it points at them; flushed
+    // first, so that the extra name stands only for the instant before the rename.
+    SyncFile(source);
     const QString temp = LinkUnique(source, backup);
     if (!temp.isEmpty()) {
         try {
-            SyncFile(source);
             if (::rename(Native(temp).constData(), Native(backup).constData()) != 0)
                 FailWithErrno(backup);
         } catch (const RunError&) {

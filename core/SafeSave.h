@@ -8,10 +8,12 @@
 // RunError with the classic file error number; the old file is then left as it was.
 namespace SafeSave {
 
-// A new version of `target`, written under a unique hidden name in the target's folder and put in
-// its place only by Commit. It gets the permission bits and, where the process may set it, the
-// owner of `model` (the target itself when `model` is empty). Until Commit the target is
-// untouched; a Replacement that is never committed removes its file.
+// A new version of `target`, written as a file without a name in the target's folder (or, where the
+// file system cannot make one, under a unique hidden name there) and put in its place only by
+// Commit. It gets the permission bits, the extended attributes (the access control list among
+// them) and, where the process may set them, the owner and group of `model` (the target itself
+// when `model` is empty). Until Commit the target is untouched; a Replacement that is never
+// committed removes its file.
 class Replacement {
 public:
     explicit Replacement(const QString& target, const QString& model = {});
@@ -20,7 +22,7 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     void Append(const QByteArray& bytes);
-    // Writes what is gathered, flushes the file to disk and closes it; nothing is appended after.
+    // Writes what is gathered and flushes the file to disk; nothing is appended after.
     void Sync();
     // Sync, then the atomic rename over the target and a flush of the target's folder.
     void Commit();
@@ -29,10 +31,14 @@ public:
 
 private:
     void WriteGathered();
+    void CloseFile();
 
     QString Target;
+    QString Model;
     QString Temp;
     int Fd = -1;
+    bool Unnamed = false;
+    bool Synced = false;
     qint64 Written = 0;
     QByteArray Gathered;
     bool Committed = false;

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -258,6 +259,9 @@ private slots:
         QTest::newRow("closing the new list fails") << "close" << 57 << true << false;
         QTest::newRow("backup rename refused") << "backup rename" << 70 << true << true;
         QTest::newRow("list rename refused") << "list rename" << 74 << false << false;
+        QTest::newRow("list folder refuses a file without a name")
+            << "unnamed create refused" << 70 << true << false;
+        QTest::newRow("naming the new list fails") << "naming refused" << 61 << false << false;
         QTest::newRow("old backup is a folder") << "backup folder" << 75 << true << true;
     }
     void compactionFailureLeavesTheListAsItWas()
@@ -344,6 +348,50 @@ private slots:
             if (root)
                 QCOMPARE(info.st_uid, 4321u);
         }
+    }
+
+    // Who may read and write the list stays as the user set it: an access control list naming
+    // another user, and any other extended attribute, are carried over to the compacted list.
+    void compactionKeepsTheAccessListAndAttributes()
+    {
+        WriteFileBytes(ListPath(), Cat + Gone1 + Ant);
+        const QByteArray path = QFile::encodeName(ListPath());
+        QByteArray acl;
+        const auto entry = [&acl](quint16 tag, quint16 perm, quint32 id) {
+            acl += QByteArray(reinterpret_cast<const char*>(&tag), 2);
+            acl += QByteArray(reinterpret_cast<const char*>(&perm), 2);
+            acl += QByteArray(reinterpret_cast<const char*>(&id), 4);
+        };
+        const quint32 version = 2;
+        acl += QByteArray(reinterpret_cast<const char*>(&version), 4);
+        entry(0x01, 6, ~0u);  // the owner: read and write
+        entry(0x02, 6, 4242); // user 4242: read and write
+        entry(0x04, 4, ~0u);  // the group: read
+        entry(0x10, 6, ~0u);  // mask
+        entry(0x20, 0, ~0u);  // others: nothing
+        if (::setxattr(path.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) !=
+                0 ||
+            ::setxattr(path.constData(), "user.origin", "family", 6, 0) != 0)
+            QSKIP("this file system keeps no access lists or extended attributes");
+        const auto attribute = [&path](const char* name) {
+            QByteArray value(256, '\0');
+            const ssize_t got = ::getxattr(path.constData(), name, value.data(), size_t(value.size()));
+            return got < 0 ? QByteArray() : value.left(got);
+        };
+        const QByteArray aclBefore = attribute("system.posix_acl_access");
+        struct stat before {};
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        Lists().WordListPath = ListPath();
+        OpenWordList();
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
+        struct stat after {};
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QVERIFY(after.st_ino != before.st_ino); // replaced, not rewritten
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(attribute("system.posix_acl_access"), aclBefore);
+        QCOMPARE(attribute("user.origin"), QByteArray("family"));
+        QCOMPARE(TemporaryFiles(), QStringList());
     }
 
     void compactingTheBackupItselfKeepsEveryWord()

@@ -619,12 +619,13 @@ private slots:
             FaultyFiles::FailWrites(EIO, 1);
         else if (fault == QLatin1String("flush to disk refused"))
             FaultyFiles::FailSyncs(EIO);
-        else if (fault == QLatin1String("close fails"))
+        else if (fault == QLatin1String("close fails")) {
+            FaultyFiles::FailUnnamed(EOPNOTSUPP); // a named file, whose close the fault can find
             FaultyFiles::FailCloseOf("/.LIST.DAT.lumo-", EIO);
-        else if (fault == QLatin1String("rename refused"))
+        } else if (fault == QLatin1String("rename refused"))
             FaultyFiles::FailRenames(EACCES);
         else if (fault == QLatin1String("new file refused"))
-            FaultyFiles::FailOpen("/.LIST.DAT.lumo-", EACCES);
+            FaultyFiles::FailUnnamed(EACCES);
         else
             FaultyFiles::FailReadAt(133 * 4321 + 7, EIO);
         const auto result = Tool(arguments);

@@ -23,6 +23,8 @@ struct Faults {
     int RenameErr = 0;
     int RenameAfter = 0;
     int LinkErr = 0;
+    int UnnamedErr = 0;
+    int NamingErr = 0;
     int SyncErr = 0;
     QByteArray ClosePart;
     int CloseErr = 0;
@@ -55,6 +57,10 @@ int OpenWith(const char* name, const char* path, int flags, mode_t mode)
 {
     if (OpenShouldFail(path)) {
         errno = Armed().OpenErr;
+        return -1;
+    }
+    if ((flags & O_TMPFILE) == O_TMPFILE && Armed().UnnamedErr) {
+        errno = Armed().UnnamedErr;
         return -1;
     }
     using OpenFn = int (*)(const char*, int, ...);
@@ -92,6 +98,10 @@ void FaultyFiles::FailRenames(int err, int after)
 
 void FaultyFiles::FailLinks(int err) { Armed().LinkErr = err; }
 
+void FaultyFiles::FailUnnamed(int err) { Armed().UnnamedErr = err; }
+
+void FaultyFiles::FailNaming(int err) { Armed().NamingErr = err; }
+
 void FaultyFiles::FailSyncs(int err) { Armed().SyncErr = err; }
 
 void FaultyFiles::FailCloseOf(const QByteArray& pathPart, int err)
@@ -108,10 +118,16 @@ void FaultyFiles::ArmCompactionFault(const QString& fault, const QByteArray& lis
     if (fault == QLatin1String("link refused")) {
         FailLinks(EACCES);
     } else if (fault == QLatin1String("backup create refused")) {
+        FailUnnamed(EOPNOTSUPP); // only named files, so the refusal can pick the backup's
         FailLinks(EXDEV);
         FailOpen("/." + backupName + ".lumo-", EACCES);
     } else if (fault == QLatin1String("list create refused")) {
+        FailUnnamed(EOPNOTSUPP);
         FailOpen("/." + listName + ".lumo-", EACCES);
+    } else if (fault == QLatin1String("unnamed create refused")) {
+        FailUnnamed(EACCES);
+    } else if (fault == QLatin1String("naming refused")) {
+        FailNaming(ENOSPC);
     } else if (fault == QLatin1String("disk full")) {
         FailWrites(ENOSPC);
     } else if (fault == QLatin1String("disk full in backup")) {
@@ -122,6 +138,7 @@ void FaultyFiles::ArmCompactionFault(const QString& fault, const QByteArray& lis
     } else if (fault == QLatin1String("sync")) {
         FailSyncs(EIO);
     } else if (fault == QLatin1String("close")) {
+        FailUnnamed(EOPNOTSUPP);
         FailCloseOf("/." + listName + ".lumo-", EIO);
     } else if (fault == QLatin1String("backup rename")) {
         FailRenames(EACCES);
@@ -145,7 +162,7 @@ extern "C" {
     int name(const char* path, int flags, ...)                                                               \
     {                                                                                                        \
         mode_t mode = 0;                                                                                     \
-        if (flags & O_CREAT) {                                                                               \
+        if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {                                         \
             va_list args;                                                                                    \
             va_start(args, flags);                                                                           \
             mode = va_arg(args, mode_t);                                                                     \
@@ -217,6 +234,17 @@ int link(const char* from, const char* to)
     using LinkFn = int (*)(const char*, const char*);
     static LinkFn real = Next<LinkFn>("link");
     return real(from, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    if (Armed().NamingErr) {
+        errno = Armed().NamingErr;
+        return -1;
+    }
+    using LinkatFn = int (*)(int, const char*, int, const char*, int);
+    static LinkatFn real = Next<LinkatFn>("linkat");
+    return real(fromFolder, from, toFolder, to, flags);
 }
 
 int fsync(int fd)

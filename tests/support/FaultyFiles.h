@@ -6,7 +6,7 @@
 
 // Makes file calls of this process fail on purpose, for the failure paths nothing else can reach
 // (tests run as root, where permissions do not stop anything). Linking a test that uses these
-// replaces open, pread, pwrite, rename, link, fsync and close for the whole test program; disarmed,
+// replaces open, pread, pwrite, rename, link, linkat, fsync and close for the whole test program; disarmed,
 // they pass straight through.
 namespace FaultyFiles {
 // The next `times` opens of a path containing `pathPart` fail with `err`, after `skip` that pass.
@@ -19,6 +19,11 @@ void FailWrites(int err, int after = 0);
 void FailRenames(int err, int after = 0);
 // Hard links fail with `err`.
 void FailLinks(int err);
+// Files without a name (O_TMPFILE) fail to open with `err`; EOPNOTSUPP plays a file system that
+// has none, so that named files are made instead.
+void FailUnnamed(int err);
+// Naming such a file (linkat) fails with `err`.
+void FailNaming(int err);
 // Flushes to disk (fsync) fail with `err`.
 void FailSyncs(int err);
 // Closing a file whose path contains `pathPart` fails with `err` (the file is closed all the same).
@@ -27,7 +32,8 @@ void Disarm();
 
 // Arms the fault a compaction of the list named `listName` meets, by its name in the compaction
 // fault tables: "link refused", "backup create refused", "list create refused", "disk full",
-// "disk full in backup", "read", "sync", "close", "backup rename", "list rename".
+// "disk full in backup", "read", "sync", "close", "backup rename", "list rename",
+// "unnamed create refused", "naming refused".
 void ArmCompactionFault(const QString& fault, const QByteArray& listName, const QByteArray& backupName);
 
 // Files a compaction left behind in these folders (its temporary names hold ".lumo-").

@@ -524,12 +524,16 @@ public:
             if (name == QLatin1String("add") || name == QLatin1String("delete") ||
                 name == QLatin1String("import")) {
                 // The whole read-modify-replace under the list's lock, so that the game or another
-                // lumo-wordlist never changes the list in between. A list that does not exist yet
-                // has nobody else changing it.
+                // lumo-wordlist never changes the list in between; a list not made yet is locked
+                // through its folder, so that two programs making it do so one after the other.
                 std::optional<ListLock> lock;
                 const QString& path = call.Operands[0];
-                if (QFileInfo::exists(path) && RecordFile::MayWrite(path))
-                    lock.emplace(path);
+                if (!QFileInfo::exists(path) || RecordFile::MayWrite(path)) {
+                    lock.emplace(path, ListLock::Missing::LocksFolder);
+                    // Under the lock no other writer is running: a replacement file beside the
+                    // list is one that a killed program left behind.
+                    SafeSave::RemoveLeftReplacements(SafeSave::FollowLink(path));
+                }
                 if (name == QLatin1String("add"))
                     return Add(call);
                 if (name == QLatin1String("delete"))
