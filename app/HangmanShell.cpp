@@ -139,12 +139,14 @@ void Hangman::SaveSettings()
 
 void Hangman::SelectDatabaseMenu_Click()
 {
+    // Asked while the list that was open still says whether the user has one of their own.
+    const FileDialogRequest request = ListToOpenDialog();
     TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
     Lists().WordListPath.clear();
     BeginGameMenu->setEnabled(false);
     ResetBoard();
     try {
-        Lists().WordListPath = Dialogs().OpenFile(WordListDialog());
+        Lists().WordListPath = Dialogs().OpenFile(request);
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
             DatabaseLabel->setText(Lists().WordListPath);

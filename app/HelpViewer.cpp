@@ -54,7 +54,7 @@ QString FindHelpFile(const QString& name)
 {
     if (name.contains(QLatin1Char('/')))
         return QFileInfo(name).isFile() ? name : QString();
-    QStringList folders{ProgramFolder(), QDir::currentPath()};
+    QStringList folders{DataFolder(), QDir::currentPath()};
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << QDir(data).filePath(QStringLiteral("lumo-hangman"));
     for (const QString& folder : folders) {

@@ -2,6 +2,7 @@
 
 #include "app/HMTitlePage.h"
 #include "app/HelpViewer.h"
+#include "core/ProgramFiles.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormLook.h"
@@ -10,7 +11,10 @@
 #include "wordlist/Hangman1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+
+#include <cstring>
 
 namespace {
 
@@ -27,6 +31,18 @@ public:
 };
 
 } // namespace
+
+void EnterMenuStartFolder(int& argc, char** argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "--from-menu") != 0)
+        return;
+    for (int i = 1; i < argc; ++i)
+        argv[i] = argv[i + 1]; // argv[argc] is the null pointer, which moves down with the rest
+    --argc;
+    const QString folder = MenuStartFolder(qgetenv("XDG_DATA_HOME"), qgetenv("HOME"));
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        QDir::setCurrent(folder);
+}
 
 void ConnectProgramWindows()
 {

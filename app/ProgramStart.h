@@ -1,5 +1,9 @@
 #pragma once
 
+// Started from the desktop menu (a first argument "--from-menu", which is then taken away), the
+// program works in MenuStartFolder, made when missing; where it cannot be made, or from a
+// terminal, in the folder it was started in. Before the QApplication sees the arguments.
+void EnterMenuStartFolder(int& argc, char** argv);
 // What the program does between creating its QApplication and running the event loop: names,
 // icon, font substitutes and the quit rule, then the title window. The start-up benchmark runs the
 // same steps, so what it measures is what a user waits for.

@@ -62,7 +62,7 @@ void Welcome::Command1_Click()
             Lists().WordListPath = SampleListToOpen();
             OpenWordList();
         } else if (Option2->isChecked()) {
-            Lists().WordListPath = Dialogs().OpenFile(WordListDialog());
+            Lists().WordListPath = Dialogs().OpenFile(ListToOpenDialog());
             if (!Lists().WordListPath.isEmpty())
                 OpenWordList();
         } else if (Option3->isChecked()) {

@@ -1,25 +1,27 @@
-# cmake --install: the program, its sample list and its help file in one folder, a launcher on the
-# PATH, and the desktop entry, AppStream metadata and icons where desktops look for them.
+# SPDX-License-Identifier: MIT
+# cmake --install, laid out as Debian lays out games: the program and the word list tool in
+# games/, their data (sample list, help file, themed lists) in share/games/lumo-hangman/, where the
+# program looks for it relative to itself, so any prefix and a staged (DESTDIR) tree work.
 
-set(LUMO_PROGRAM_DIR "${CMAKE_INSTALL_LIBDIR}/lumo-hangman")
-# Games' commands go in games/ beside bin/ (Debian's rule; both are on a user's PATH there).
-set(LUMO_LAUNCHER_DIR "games")
+set(LUMO_GAMES_DIR "games")
+set(LUMO_DATA_DIR "${CMAKE_INSTALL_DATAROOTDIR}/games/lumo-hangman")
+if(NOT CMAKE_INSTALL_DATAROOTDIR STREQUAL "share")
+    message(FATAL_ERROR "The program finds its data in ../share/games/lumo-hangman; keep DATAROOTDIR share")
+endif()
 
-install(TARGETS lumo-hangman RUNTIME DESTINATION "${LUMO_PROGRAM_DIR}")
+install(TARGETS lumo-hangman lumo-wordlist RUNTIME DESTINATION "${LUMO_GAMES_DIR}")
 install(FILES
         "${CMAKE_CURRENT_SOURCE_DIR}/assets/words.dat"
         "${CMAKE_CURRENT_SOURCE_DIR}/assets/help/HANGMAN.HLP"
-    DESTINATION "${LUMO_PROGRAM_DIR}")
+        ${LUMO_THEMED_LIST_FILES}
+    DESTINATION "${LUMO_DATA_DIR}")
 
-# The launcher finds the program relative to itself, so a staged (DESTDIR) or moved tree works.
-file(RELATIVE_PATH LAUNCHER_TO_PROGRAM
-    "${CMAKE_INSTALL_PREFIX}/${LUMO_LAUNCHER_DIR}" "${CMAKE_INSTALL_FULL_LIBDIR}/lumo-hangman")
-configure_file("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-hangman.in"
-    "${CMAKE_CURRENT_BINARY_DIR}/launcher/lumo-hangman" @ONLY)
-install(PROGRAMS "${CMAKE_CURRENT_BINARY_DIR}/launcher/lumo-hangman"
-    DESTINATION "${LUMO_LAUNCHER_DIR}")
-
-install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/dist/org.example.LumoHangman.desktop"
+# The menu starts the program by its full path: not every PATH has games/ (root's has not).
+set(LUMO_FULL_GAMES_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_GAMES_DIR}")
+set(LUMO_FULL_DATA_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_DATA_DIR}")
+configure_file("${CMAKE_CURRENT_SOURCE_DIR}/dist/org.example.LumoHangman.desktop.in"
+    "${CMAKE_CURRENT_BINARY_DIR}/dist/org.example.LumoHangman.desktop" @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/dist/org.example.LumoHangman.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/dist/org.example.LumoHangman.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
@@ -32,7 +34,13 @@ install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/lumo-hangman.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
 lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-hangman.6" 6)
-install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/dist/copyright"
-    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/lumo-hangman")
-lumo_install_compressed("${CMAKE_CURRENT_SOURCE_DIR}/dist/changelog" changelog
-    "${CMAKE_INSTALL_DATAROOTDIR}/doc/lumo-hangman")
+lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-wordlist.6" 6)
+
+# The Debian package installs its own copyright and changelog (from debian/).
+option(LUMO_INSTALL_DOCS "Install the licence and the changelog in share/doc" ON)
+if(LUMO_INSTALL_DOCS)
+    install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE"
+        DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/lumo-hangman")
+    lumo_install_compressed("${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog" changelog
+        "${CMAKE_INSTALL_DATAROOTDIR}/doc/lumo-hangman")
+endif()

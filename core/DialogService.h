@@ -13,6 +13,7 @@ struct FileDialogRequest {
     int FilterIndex = 1;
     QString Title;
     bool CancelError = true; // Cancel throws RunError 32755
+    QString Folder;          // where the dialog opens; empty: the current folder
 };
 
 // Help engine commands.

@@ -12,18 +12,47 @@
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
-QString ApplicationHelpFile() { return QDir(ProgramFolder()).filePath(HelpFileName); }
+QString DataFolderFor(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    if (QFileInfo::exists(program.filePath(HelpFileName)))
+        return program.path();
+    QString installed = QDir::cleanPath(program.filePath(QStringLiteral("../share/games/lumo-hangman")));
+    return QFileInfo::exists(installed) ? installed : program.path();
+}
 
-QString SampleListPath() { return QDir(ProgramFolder()).filePath(QStringLiteral("words.dat")); }
+QString DataFolder()
+{
+    static const QString folder = DataFolderFor(ProgramFolder());
+    return folder;
+}
+
+QString ApplicationHelpFile() { return QDir(DataFolder()).filePath(HelpFileName); }
+
+QString SampleListPath() { return QDir(DataFolder()).filePath(QStringLiteral("words.dat")); }
+
+QString MenuStartFolder(const QByteArray& xdgDataHome, const QByteArray& home)
+{
+    if (xdgDataHome.startsWith('/'))
+        return QFile::decodeName(xdgDataHome) + QStringLiteral("/lumo-hangman");
+    if (home.startsWith('/'))
+        return QFile::decodeName(home) + QStringLiteral("/.local/share/lumo-hangman");
+    return {};
+}
+
+QString SampleCopyPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/lumo-hangman/words.dat");
+}
 
 QString SampleListToOpen()
 {
     QString sample = SampleListPath();
     if (RecordFile::MayWrite(sample) || !QFileInfo::exists(sample))
         return sample;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                           QStringLiteral("/lumo-hangman");
-    QString copy = folder + QStringLiteral("/words.dat");
+    QString copy = SampleCopyPath();
+    const QString folder = QFileInfo(copy).absolutePath();
     if (QFileInfo::exists(copy))
         return copy;
     QFile source(sample);

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,11 @@ bool CreateNewList::AskForName(QString& path)
         Dialogs().MessageBox(QStringLiteral("You must enter the name for the new file."));
         return false;
     }
+    // A list is found again through the dialog's "*.DAT" filter, which would hide "animals";
+    // a file of that very name the user chose is left as it is named.
+    const QFileInfo chosen(path);
+    if (chosen.suffix().isEmpty() && !chosen.fileName().endsWith(QLatin1Char('.')) && !chosen.exists())
+        path += QStringLiteral(".DAT");
     return true;
 }
 

@@ -311,11 +311,13 @@ void CustomWordListEditor::DeleteButton_Click()
 
 void CustomWordListEditor::OpenSourceMenu_Click()
 {
+    // Asked while the list that was open still says whether the user has one of their own.
+    const FileDialogRequest request = ListToOpenDialog();
     TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
     Lists().WordListPath.clear();
     ResetBoard();
     try {
-        Lists().WordListPath = Dialogs().OpenFile(WordListDialog());
+        Lists().WordListPath = Dialogs().OpenFile(request);
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
             SourceName->setText(Lists().WordListPath);

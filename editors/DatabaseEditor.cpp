@@ -423,12 +423,14 @@ void DatabaseEditor::FormActivate()
 
 void DatabaseEditor::OpenMenu_Click()
 {
+    // Asked while the list that was open still says whether the user has one of their own.
+    const FileDialogRequest request = ListToOpenDialog();
     TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
     Lists().WordListPath.clear();
     ResetBoard();
     QString chosen;
     try {
-        chosen = Dialogs().OpenFile(WordListDialog());
+        chosen = Dialogs().OpenFile(request);
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
             DatabaseBox->Clear();

@@ -46,6 +46,8 @@ QString RealDialogs::OpenFile(const FileDialogRequest& request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    if (!request.Folder.isEmpty())
+        dialog.setDirectory(request.Folder);
     const QStringList filters = QtNameFilters(request.Filter);
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())

@@ -1,28 +1,52 @@
 #!/usr/bin/env bash
-# Builds the Debian package lumo-hangman_<version>_<arch>.deb: a Release build for /usr with
-# Debian's hardening flags, packed by cpack -G DEB (library dependencies from dpkg-shlibdeps).
-# With --check it also validates what the package installs: desktop-file-validate on the menu
-# entry, appstreamcli on the metadata, and lintian on the package.
-# Usage: scripts/package.sh [--check]
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from the source package in debian/ (format 3.0 (native)): a clean copy
+# of the tracked files goes to build-deb/lumo-hangman-<version>/, dpkg-buildpackage builds there,
+# and the .deb (with its .buildinfo and .changes) lands in build-deb/.
+#   --check   also runs lintian (experimental checks too), desktop-file-validate and
+#             appstreamcli validate on what the package installs
+#   --twice   builds a second time in another folder and compares the two .deb files byte for byte
+# Usage: scripts/package.sh [--check] [--twice]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 check=false
-[ "${1-}" = "--check" ] && check=true
-if $check; then
-    scripts/deps.sh dpkg-dev desktop-file-utils appstream lintian
-else
-    scripts/deps.sh dpkg-dev
+twice=false
+for arg in "$@"; do
+    case $arg in
+    --check) check=true ;;
+    --twice) twice=true ;;
+    *) echo "usage: scripts/package.sh [--check] [--twice]" >&2; exit 2 ;;
+    esac
+done
+scripts/deps.sh dpkg-dev debhelper cmake qt6-base-dev git
+$check && scripts/deps.sh lintian desktop-file-utils appstream
+
+version=$(dpkg-parsechangelog -S Version)
+out=$PWD/build-deb
+
+# build FOLDER: the package built from a clean copy of the tracked files in FOLDER.
+build() {
+    local folder=$1
+    rm -rf "$folder"
+    mkdir -p "$folder/lumo-hangman-$version"
+    git ls-files -z | xargs -0 cp --parents -t "$folder/lumo-hangman-$version"
+    (cd "$folder/lumo-hangman-$version" && dpkg-buildpackage -us -uc -b >"$folder/build.log" 2>&1) || {
+        tail -n 40 "$folder/build.log"; exit 1; }
+}
+
+build "$out/a"
+deb=$(ls "$out"/a/lumo-hangman_"$version"_*.deb)
+cp "$out"/a/*.deb "$out"/a/*.buildinfo "$out"/a/*.changes "$out"/
+echo "package: $out/$(basename "$deb")"
+
+if $twice; then
+    build "$out/b"
+    if cmp "$deb" "$out/b/$(basename "$deb")"; then
+        echo "reproducible: two builds in two folders gave byte-identical packages"
+    else
+        echo "NOT reproducible: the two builds differ" >&2; exit 1
+    fi
 fi
-build=${PACKAGE_BUILD:-build-deb}
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# Given on every run: a build folder keeps the flags it was first configured with otherwise.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMO_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-(cd "$build" && cpack -G DEB)
-deb=$(ls -t "$build"/lumo-hangman_*.deb | head -n1)
-echo "package: $deb"
 $check || exit 0
 
 contents=$(mktemp -d)
@@ -31,6 +55,6 @@ dpkg-deb -x "$deb" "$contents"
 status=0
 desktop-file-validate "$contents"/usr/share/applications/*.desktop || status=1
 appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.metainfo.xml || status=1
-# Errors fail the check; warnings are listed for whoever reads the output.
-lintian --fail-on error --display-info "$deb" || status=1
+# Errors and warnings fail the check; informational tags are listed for whoever reads the output.
+lintian --fail-on error,warning --display-info --display-experimental "$out/$(basename "$deb")" || status=1
 exit "$status"

@@ -24,7 +24,7 @@ size_is() { [ "$(stat -c %s "$1")" -eq "$2" ] || fail "$1 is $(stat -c %s "$1") 
 expect 0 --help
 contains out.txt "Usage: lumo-wordlist COMMAND"
 expect 0 --version
-contains out.txt "lumo-wordlist 2.0.0"
+contains out.txt "lumo-wordlist 2.1.0"
 expect 2
 contains err.txt "no command given"
 expect 2 frobnicate x.dat

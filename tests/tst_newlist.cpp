@@ -289,6 +289,46 @@ private slots:
         QCOMPARE(Form<CreateNewList>().windowTitle(), QStringLiteral("Create a New Word List"));
     }
 
+    // "animals" would be hidden by the dialog's "*.DAT" filter next time: a new name without an
+    // extension gets ".DAT", either way; a file the user chose by its exact name keeps it.
+    void aNewNameWithoutExtensionGetsDAT_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("made");
+        QTest::newRow("entering, new name") << 0 << "animals" << false << "animals.DAT";
+        QTest::newRow("transferring, new name") << 1 << "animals" << false << "animals.DAT";
+        QTest::newRow("entering, other extension") << 0 << "animals.lst" << false << "animals.lst";
+        QTest::newRow("transferring, existing file") << 1 << "animals" << true << "animals";
+    }
+    void aNewNameWithoutExtensionGetsDAT()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        QFETCH(QString, made);
+        OpenCurrentList();
+        if (exists)
+            WriteFileBytes(Path(typed), Fruit);
+        (*Fake)->ExpectOpenFile(Path(typed));
+        if (exists)
+            (*Fake)->ExpectMessageBox([](const QString&) {});
+        CreateNewList& dialog = ShownDialog(option);
+        if (option == 0) {
+            ClickOKThroughEditor(dialog);
+            QCOMPARE(Lists().WordListPath, Path(made));
+        } else {
+            ModalDriver<CustomWordListEditor> driver(
+                [](CustomWordListEditor& transfer) { transfer.HideForm(); }, 2000);
+            QTest::mouseClick(dialog.OKCommand, Qt::LeftButton);
+            QVERIFY(driver.Ran());
+            QCOMPARE(Lists().DestListPath, Path(made));
+        }
+        QVERIFY(QFileInfo::exists(Path(made)));
+        QCOMPARE(QFileInfo::exists(Path(typed)), exists || typed == made);
+    }
+
     void transferringCreatesTheDestinationAndShowsTheTransferWindow_data()
     {
         QTest::addColumn<bool>("exists");

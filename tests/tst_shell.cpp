@@ -359,6 +359,7 @@ private slots:
         QCOMPARE(request.FilterIndex, 1);
         QVERIFY(request.Title.isEmpty());
         QVERIFY(request.CancelError);
+        QVERIFY(request.Folder.isEmpty()); // a list of the user's own: the current folder
 
         QVERIFY(Lists().WordListPath.isEmpty());
         QVERIFY(game.DatabaseLabel->text().isEmpty());

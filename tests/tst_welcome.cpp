@@ -1,4 +1,5 @@
 #include "app/AboutForm.h"
+#include "app/ProgramStart.h"
 #include "app/Welcome.h"
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
@@ -102,6 +103,98 @@ private slots:
         QCOMPARE(ReadFileBytes(SampleListPath()), TwoWords());
     }
 
+    // Where the game's own files are looked for: beside the program in a build, in
+    // share/games/lumo-hangman when installed in games/.
+    void theDataFolderIsFoundFromTheProgramsFolder_data()
+    {
+        QTest::addColumn<QString>("helpAt"); // where HANGMAN.HLP is, under a prefix
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a build folder") << "games/HANGMAN.HLP"
+                                        << "games";
+        QTest::newRow("installed") << "share/games/lumo-hangman/HANGMAN.HLP"
+                                   << "share/games/lumo-hangman";
+        QTest::newRow("neither") << ""
+                                 << "games";
+    }
+    void theDataFolderIsFoundFromTheProgramsFolder()
+    {
+        QFETCH(QString, helpAt);
+        QFETCH(QString, expected);
+        const QString prefix = Work->filePath(QStringLiteral("usr"));
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/games")));
+        if (!helpAt.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(prefix + QLatin1Char('/') + helpAt).absolutePath()));
+            WriteFileBytes(prefix + QLatin1Char('/') + helpAt, "help");
+        }
+        QCOMPARE(DataFolderFor(prefix + QStringLiteral("/games")), prefix + QLatin1Char('/') + expected);
+    }
+
+    void aMenuStartWorksInTheGamesOwnFolder_data()
+    {
+        QTest::addColumn<QByteArray>("xdgDataHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("XDG_DATA_HOME")
+            << QByteArray("/data") << QByteArray("/home/u") << "/data/lumo-hangman";
+        QTest::newRow("unset or empty")
+            << QByteArray() << QByteArray("/home/u") << "/home/u/.local/share/lumo-hangman";
+        QTest::newRow("relative: ignored")
+            << QByteArray("data") << QByteArray("/home/u") << "/home/u/.local/share/lumo-hangman";
+        QTest::newRow("no home either") << QByteArray() << QByteArray() << QString();
+    }
+    void aMenuStartWorksInTheGamesOwnFolder()
+    {
+        QFETCH(QByteArray, xdgDataHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        QCOMPARE(MenuStartFolder(xdgDataHome, home), expected);
+    }
+
+    // The flag counts only first and is taken away before Qt reads the arguments; the folder is
+    // made when missing, and a folder that cannot be made leaves the start where it was.
+    void theMenuFlagIsTakenAwayAndItsFolderEntered_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<bool>("folderMakeable");
+        QTest::addColumn<QByteArrayList>("left");
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("from the menu") << QByteArrayList{"lumo-hangman", "--from-menu", "-style", "x"} << true
+                                       << QByteArrayList{"lumo-hangman", "-style", "x"} << true;
+        QTest::newRow("from a terminal") << QByteArrayList{"lumo-hangman", "x", "--from-menu"} << true
+                                         << QByteArrayList{"lumo-hangman", "x", "--from-menu"} << false;
+        QTest::newRow("folder cannot be made") << QByteArrayList{"lumo-hangman", "--from-menu"} << false
+                                               << QByteArrayList{"lumo-hangman"} << false;
+    }
+    void theMenuFlagIsTakenAwayAndItsFolderEntered()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(bool, folderMakeable);
+        QFETCH(QByteArrayList, left);
+        QFETCH(bool, entered);
+        const QString started = QDir::currentPath();
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", oldData);
+            QDir::setCurrent(started);
+        });
+        const QString data = Work->filePath(QStringLiteral("data"));
+        if (!folderMakeable)
+            WriteFileBytes(data, "a file where the folder would be");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        std::vector<char*> argv;
+        for (QByteArray& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(arguments.size());
+        EnterMenuStartFolder(argc, argv.data());
+        QByteArrayList after;
+        for (int i = 0; i < argc; ++i)
+            after << argv[size_t(i)];
+        QCOMPARE(after, left);
+        QCOMPARE(argv[size_t(argc)], nullptr);
+        QCOMPARE(QDir::currentPath(), entered ? data + QStringLiteral("/lumo-hangman") : started);
+    }
+
     void aChosenListIsOpened()
     {
         const QString list = WriteList(Work->path(), QStringLiteral("MINE.DAT"), TwoWords());
@@ -114,6 +207,7 @@ private slots:
         QCOMPARE(request.Filter, QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"));
         QCOMPARE(request.FilterIndex, 1);
         QVERIFY(request.CancelError);
+        QCOMPARE(request.Folder, DataFolder()); // no list of the user's own yet: the game's lists
         QCOMPARE(Lists().WordListPath, list);
         QCOMPARE(Lists().RecordCount, qint16(2));
         QVERIFY(!LoadedForm<Welcome>()->isVisible());

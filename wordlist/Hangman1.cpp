@@ -3,6 +3,7 @@
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
 #include "core/ListLock.h"
+#include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/SafeSave.h"
 #include "core/Steps.h"
@@ -282,7 +283,18 @@ void WaitSinceMark(qint16 ms)
 
 FileDialogRequest WordListDialog(const QString& title)
 {
-    return {QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1, title, true};
+    return {QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1, title, true, {}};
+}
+
+FileDialogRequest ListToOpenDialog()
+{
+    FileDialogRequest request = WordListDialog();
+    const QString& current = Lists().WordListPath;
+    if (current.isEmpty() ||
+        QFileInfo(current).absolutePath() == QFileInfo(DataFolder()).absoluteFilePath() ||
+        SafeSave::SameFile(current, SampleCopyPath()))
+        request.Folder = DataFolder();
+    return request;
 }
 
 void ResetBoard()

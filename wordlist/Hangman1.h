@@ -150,6 +150,9 @@ template <class List> int FindInSortedList(const QString& text, List* list)
 // The file dialog of every command that chooses a word list: the .DAT filter first, Cancel as
 // error 32755.
 FileDialogRequest WordListDialog(const QString& title = {});
+// The dialog for a list to open and play: until the user has a list of their own (none, or the
+// sample), it opens in the folder of the lists that come with the game.
+FileDialogRequest ListToOpenDialog();
 
 // Puts the board into its idle state and empties the recent-word list.
 void ResetBoard();

@@ -635,7 +635,7 @@ QString HelpText()
         "\n"
         "Exit status: 0 done; 1 words rejected, problems found or no such word;\n"
         "2 bad command line or a file that could not be read or written.\n"
-        "See lumo-wordlist(1).\n");
+        "See lumo-wordlist(6).\n");
 }
 
 Result Run(const QStringList& arguments)
