@@ -37,7 +37,9 @@ void ConnectProgramWindows()
 
 void StartProgram()
 {
-    QApplication::setApplicationName(QStringLiteral("Hangman"));
+    // The name screen readers announce the program by. The settings store names "Hangman"
+    // itself, so this changes no file.
+    QApplication::setApplicationName(QStringLiteral("Lumo Hangman"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.LumoHangman"));
     QApplication::setWindowIcon(FormLook::ProgramIcon());
     // The windows ask for the classic "MS Sans Serif", which fontconfig maps to a much wider face;
