@@ -35,12 +35,17 @@ void ConnectProgramWindows()
     InstallGameLifeCycle();
 }
 
-void StartProgram()
+void NameProgram()
 {
-    // The name screen readers announce the program by. The settings store names "Hangman"
-    // itself, so this changes no file.
+    // Screen readers announce the program by its application name. The settings store names
+    // "Hangman" itself, so this changes no file.
     QApplication::setApplicationName(QStringLiteral("Lumo Hangman"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.LumoHangman"));
+}
+
+void StartProgram()
+{
+    NameProgram();
     QApplication::setWindowIcon(FormLook::ProgramIcon());
     // The windows ask for the classic "MS Sans Serif", which fontconfig maps to a much wider face;
     // Liberation Sans (Arial's metrics) keeps captions within the boxes laid out for them.
