@@ -192,7 +192,6 @@ void DatabaseEditor::NameControls()
     // The search field and the list have no caption of their own on the form.
     DatabaseBox->Edit()->setAccessibleName(QStringLiteral("Search"));
     DatabaseBox->Items()->setAccessibleName(QStringLiteral("Word list"));
-    Label4->setAccessibleName(QStringLiteral("Word list file"));
     Label1->setBuddy(WordBox);
     Label2->setBuddy(DefinitionBox);
     WordBox->setAccessibleName(QStringLiteral("Word"));

@@ -24,6 +24,9 @@ public:
             return {};
         if (role == Qt::DisplayRole)
             return Items[index.row()].Text;
+        // Words are stored filled with spaces; readers speak them without.
+        if (role == Qt::AccessibleTextRole)
+            return Items[index.row()].Text.trimmed();
         if (role == Qt::UserRole)
             return Items[index.row()].Data;
         return {};

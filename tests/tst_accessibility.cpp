@@ -557,6 +557,9 @@ private slots:
         QCOMPARE(e.WordBox->text(), QStringLiteral("moa"));
         QCOMPARE(e.DefinitionBox->toPlainText(), QStringLiteral("An extinct bird."));
         QCOMPARE(e.DatabaseBox->Text().trimmed(), QStringLiteral("moa"));
+        // The list's items are spoken without the spaces the words are stored with.
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(e.DatabaseBox->Items());
+        QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("moa"));
     }
 
     void escapeClosesTheHelpViewer()
