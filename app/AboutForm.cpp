@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -90,6 +91,16 @@ AboutForm::AboutForm()
         FormLook::AutoSize(label);
         MakerLabels[i] = label;
     }
+    // A way out that the keyboard and screen readers can reach: the close box is neither. It
+    // stands beside the maker's short first lines.
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(TwipsRect(2760, 1800, 975, 375));
+    connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
+    SetDefaultButton(OKButton);
+    SetEscapeCloses(true);
+    // The caption bar is blank; a reader names the box by what it is.
+    setAccessibleName(QStringLiteral("About Lumo Hangman"));
     FormLoad();
 }
 

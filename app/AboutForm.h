@@ -5,9 +5,10 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 
 // The About box: the program's icon, name, version, copyright and where its makers live.
-// Shown modeless from the game window's Help menu; closed with its close box.
+// Shown modeless from the game window's Help menu; closed with its close box, OK or Escape.
 class AboutForm : public ProgramWindow {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
     QLabel* CopyrightLabel = nullptr;
     // The maker's name, street address, city with post code, web address and e-mail address.
     std::array<QLabel*, 5> MakerLabels{};
+    // Closes the box as its close box does.
+    QPushButton* OKButton = nullptr;
 
 private:
     void FormLoad();

@@ -188,3 +188,6 @@ void Hangman::HelpTopicsMenu_Click() { Dialogs().ShowHelp(HelpFileName, HelpComm
 void Hangman::TechSupportMenu_Click() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 22); }
 
 void Hangman::AboutHangmanMenu_Click() { Form<AboutForm>().ShowModeless(); }
+
+// F1 on the board: how to play, one step further than the contents How To Play opens.
+void Hangman::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 1); }

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -138,6 +139,11 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     connect(KeywordList, &QListWidget::itemActivated, this, &HelpViewer::DisplaySelectedKeyword);
     connect(DisplayButton, &QPushButton::clicked, this, &HelpViewer::DisplaySelectedKeyword);
     BackButton->setEnabled(false);
+    // Escape closes the viewer as its close box does; the program's windows behind it stay.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    TopicView->setAccessibleName(QStringLiteral("Topic"));
+    KeywordList->setAccessibleName(QStringLiteral("Index entries"));
 }
 
 void HelpViewer::Run(const QString& helpFile, int command, int context)

@@ -51,10 +51,17 @@ void ConnectProgramWindows()
     InstallGameLifeCycle();
 }
 
+void NameProgram()
+{
+    // Screen readers announce the program by its application name. The settings store names
+    // "Hangman" itself, so this changes no file.
+    QApplication::setApplicationName(QStringLiteral("Lumo Hangman"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.LumoHangman"));
+}
+
 void StartProgram()
 {
-    QApplication::setApplicationName(QStringLiteral("Hangman"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.LumoHangman"));
+    NameProgram();
     QApplication::setWindowIcon(FormLook::ProgramIcon());
     // The windows ask for the classic "MS Sans Serif", which fontconfig maps to a much wider face;
     // Liberation Sans (Arial's metrics) keeps captions within the boxes laid out for them.

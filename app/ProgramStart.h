@@ -8,6 +8,8 @@ void EnterMenuStartFolder(int& argc, char** argv);
 // icon, font substitutes and the quit rule, then the title window. The start-up benchmark runs the
 // same steps, so what it measures is what a user waits for.
 void StartProgram();
+// The program's names: the one screen readers announce it by, and its desktop entry.
+void NameProgram();
 // Connects the windows to the routines below them: the game window and the word list editor show
 // what the list routines change, and the game window's activations and close box run the
 // program's life cycle. The program and the tests of its windows call it.

@@ -52,8 +52,13 @@ Welcome::Welcome()
     Option1->setChecked(true);
     Command1 = Place(new QPushButton(QStringLiteral("OK")), this, "Command1",
                      TwipsRect(5280, 240, 1095, 375));
+    // No Cancel here: Escape does what the close box does, opening no list.
+    SetDefaultButton(Command1);
+    SetEscapeCloses(true);
     connect(Command1, &QPushButton::clicked, this, &Welcome::Command1_Click);
 }
+
+void Welcome::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 3); }
 
 void Welcome::Command1_Click()
 {

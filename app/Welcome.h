@@ -24,4 +24,7 @@ public:
     // Opens or creates the chosen list, then hides the dialog; a failure is reported and the
     // dialog stays for another choice.
     void Command1_Click();
+
+protected:
+    void FormHelp() override;
 };

@@ -1,6 +1,8 @@
 #include "editors/AddToDatabase.h"
 
+#include "core/DialogService.h"
 #include "core/ListCollation.h"
+#include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
 #include "editors/CustomWordListEditor.h"
@@ -12,7 +14,6 @@
 #include "wordlist/WordRecord.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,13 @@ AddToDatabase::AddToDatabase()
     Command2 = Place(new QPushButton(QStringLiteral("Cancel")), this, "Command2",
                      TwipsRect(4800, 720, 975, 375));
 
+    Label2->setBuddy(WordBox);
+    Label3->setBuddy(DefinitionBox);
+    WordBox->setAccessibleName(QStringLiteral("Word"));
+    DefinitionBox->setAccessibleName(QStringLiteral("Definition"));
+    SetDefaultButton(Command1);
+    SetCancelButton(Command2);
+
     connect(Command1, &QPushButton::clicked, this, &AddToDatabase::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &AddToDatabase::Command2_Click);
 }
@@ -108,12 +116,4 @@ void AddToDatabase::Command2_Click() { HideForm(); }
 
 void AddToDatabase::SetWord(const QString& word) { WordBox->setText(word); }
 
-void AddToDatabase::keyPressEvent(QKeyEvent* event)
-{
-    // Escape presses the cancel button, wherever the focus is.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        return;
-    }
-    ProgramWindow::keyPressEvent(event);
-}
+void AddToDatabase::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 5); }

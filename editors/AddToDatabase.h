@@ -37,5 +37,5 @@ public:
     void Command2_Click();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void FormHelp() override;
 };

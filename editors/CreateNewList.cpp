@@ -1,6 +1,7 @@
 #include "editors/CreateNewList.h"
 
 #include "core/DialogService.h"
+#include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
 #include "editors/CustomWordListEditor.h"
@@ -66,6 +67,9 @@ CreateNewList::CreateNewList()
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     CancelCommand->setGeometry(TwipsRect(4740, 600, 1200, 375));
 
+    SetDefaultButton(OKCommand);
+    SetCancelButton(CancelCommand);
+
     connect(OKCommand, &QPushButton::clicked, this, &CreateNewList::OKCommand_Click);
     connect(CancelCommand, &QPushButton::clicked, this, &CreateNewList::CancelCommand_Click);
 }
@@ -73,6 +77,8 @@ CreateNewList::CreateNewList()
 void CreateNewList::FormActivate() { raise(); }
 
 void CreateNewList::CancelCommand_Click() { HideForm(); }
+
+void CreateNewList::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 3); }
 
 void CreateNewList::OKCommand_Click()
 {

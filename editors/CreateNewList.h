@@ -33,6 +33,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void FormHelp() override;
 
 private:
     void CreateByEntering();

@@ -87,11 +87,11 @@ CustomWordListEditor::CustomWordListEditor()
 
     MenuBar = new QMenuBar(this);
     FormLook::UseSystemMenuFont(MenuBar);
-    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
-    OpenSourceMenu = fileMenu->addAction(QStringLiteral("Open Source Word List"));
-    OpenDestinationMenu = fileMenu->addAction(QStringLiteral("Open Destination Word List"));
-    HelpMenu = MenuBar->addAction(QStringLiteral("Help"));
-    ExitMenu = MenuBar->addAction(QStringLiteral("Exit"));
+    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("&File"));
+    OpenSourceMenu = fileMenu->addAction(QStringLiteral("Open &Source Word List"));
+    OpenDestinationMenu = fileMenu->addAction(QStringLiteral("Open &Destination Word List"));
+    HelpMenu = MenuBar->addAction(QStringLiteral("&Help"));
+    ExitMenu = MenuBar->addAction(QStringLiteral("E&xit"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(Twips(6060), Twips(5265));
@@ -123,6 +123,17 @@ CustomWordListEditor::CustomWordListEditor()
                       TwipsRect(1020, 4800, 1095, 375));
     DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
                          TwipsRect(3720, 4800, 1095, 375));
+
+    // Each list is followed by its button, so that a word chosen in a list is one Tab from the
+    // command that acts on it.
+    setTabOrder(DatabaseListBox->Items(), AddButton);
+    setTabOrder(AddButton, CustomWordListBox);
+    setTabOrder(CustomWordListBox, DeleteButton);
+    Label3->setBuddy(DatabaseListBox);
+    Label4->setBuddy(CustomWordListBox);
+    DatabaseListBox->Edit()->setAccessibleName(QStringLiteral("Search source"));
+    DatabaseListBox->Items()->setAccessibleName(QStringLiteral("Source"));
+    CustomWordListBox->setAccessibleName(QStringLiteral("Destination"));
 
     connect(OpenSourceMenu, &QAction::triggered, this, &CustomWordListEditor::OpenSourceMenu_Click);
     connect(OpenDestinationMenu, &QAction::triggered, this, &CustomWordListEditor::OpenDestinationMenu_Click);
@@ -368,6 +379,8 @@ void CustomWordListEditor::HelpMenu_Click()
 {
     Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 5);
 }
+
+void CustomWordListEditor::FormHelp() { HelpMenu_Click(); }
 
 void CustomWordListEditor::ExitMenu_Click()
 {

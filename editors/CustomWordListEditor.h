@@ -59,6 +59,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void FormHelp() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -61,9 +62,12 @@ QString ControlTag(const QWidget* widget)
 }
 
 // A key that types a character: printable keys, Backspace and Enter. Tab and Escape move the
-// focus or press buttons and are left alone.
-bool IsCharacterKey(const QKeyEvent* key)
+// focus or press buttons and are left alone, and so is every key on a button: Space and Return
+// press it, which is not typing.
+bool IsCharacterKey(const QObject* target, const QKeyEvent* key)
 {
+    if (qobject_cast<const QAbstractButton*>(target))
+        return false;
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Return:
@@ -122,10 +126,10 @@ DatabaseEditor::DatabaseEditor()
 
     MenuBar = new QMenuBar(this);
     FormLook::UseSystemMenuFont(MenuBar);
-    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("File"));
-    OpenMenu = fileMenu->addAction(QStringLiteral("Open"));
-    ExitMenu = fileMenu->addAction(QStringLiteral("Exit"));
-    HelpMenu = MenuBar->addAction(QStringLiteral("Help"));
+    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("&File"));
+    OpenMenu = fileMenu->addAction(QStringLiteral("&Open"));
+    ExitMenu = fileMenu->addAction(QStringLiteral("E&xit"));
+    HelpMenu = MenuBar->addAction(QStringLiteral("&Help"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(Twips(6495), Twips(3825));
@@ -159,6 +163,10 @@ DatabaseEditor::DatabaseEditor()
     for (QWidget* label : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                            static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         SetBackground(label, Grey);
+    NameControls();
+    // Return takes the word typed, Escape drops it; neither does anything while browsing.
+    SetDefaultButton(OKButton);
+    SetCancelButton(CancelButton);
     LeaveEditMode();
 
     // Key preview: each control's keys pass the window's filter first.
@@ -177,6 +185,17 @@ DatabaseEditor::DatabaseEditor()
     connect(HelpMenu, &QAction::triggered, this, &DatabaseEditor::HelpMenu_Click);
     connect(DefinitionBox->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { KeepDefinitionWithinLimit(position, added); });
+}
+
+void DatabaseEditor::NameControls()
+{
+    // The search field and the list have no caption of their own on the form.
+    DatabaseBox->Edit()->setAccessibleName(QStringLiteral("Search"));
+    DatabaseBox->Items()->setAccessibleName(QStringLiteral("Word list"));
+    Label1->setBuddy(WordBox);
+    Label2->setBuddy(DefinitionBox);
+    WordBox->setAccessibleName(QStringLiteral("Word"));
+    DefinitionBox->setAccessibleName(QStringLiteral("Definition"));
 }
 
 bool DatabaseEditor::EditPending() const { return !OKButton->isHidden(); }
@@ -456,6 +475,8 @@ void DatabaseEditor::ExitMenu_Click()
 
 void DatabaseEditor::HelpMenu_Click() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 4); }
 
+void DatabaseEditor::FormHelp() { HelpMenu_Click(); }
+
 void DatabaseEditor::closeEvent(QCloseEvent* event)
 {
     event->accept();
@@ -472,7 +493,7 @@ void DatabaseEditor::closeEvent(QCloseEvent* event)
 bool DatabaseEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        IsCharacterKey(static_cast<QKeyEvent*>(event)) &&
+        IsCharacterKey(watched, static_cast<QKeyEvent*>(event)) &&
         ControlTag(static_cast<QWidget*>(watched)) != SearchStringTag && !EditPending()) {
         Dialogs().Beep();
         return true;

@@ -78,6 +78,7 @@ public:
 
 protected:
     void FormActivate() override;
+    void FormHelp() override;
     // The close box compacts the list; the window is kept (its controls always hold the open
     // list) and starts again in browse mode.
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Names for screen readers where the form has no caption beside a control.
+    void NameControls();
     // Adding or editing: the OK button is shown (whether or not the window is).
     bool EditPending() const;
     // The record of the listed `item`, found again after the list was read afresh; its index

@@ -10,6 +10,7 @@ Congrats::Congrats()
                     .Picture = QStringLiteral("thumbsup"),
                     .Label1 = {300, 180, 3855, 435},
                     .Headline = QStringLiteral("CONGRATULATIONS !"),
+                    .Outcome = QStringLiteral("You won"),
                     .HeadlinePoints = 18,
                     .HeadlineColour = QColor(0x40, 0x40, 0x40),
                     .Label2 = {300, 720, 1095, 360},

@@ -105,6 +105,7 @@ void Hangman::StartNewGame()
     CurrentBoard().RevealedCount = 0;
     for (LetterKey* key : Label1) {
         key->setEnabled(true);
+        key->SetGuess(LetterKey::Guess::None);
         key->show();
     }
     ClearWordSlots();
@@ -128,6 +129,7 @@ void Hangman::StartNewGame()
             Letter[i]->hide();
     }
     CurrentBoard().MissCount = 0;
+    DescribeBoard();
 }
 
 void Hangman::LoadNextGameWord()

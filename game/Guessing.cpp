@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Hangman1;
 
 namespace {
@@ -56,6 +58,10 @@ bool Hangman::EvaluateGuess(int index)
     LetterKey* key = Label1[index];
     key->setEnabled(false);
     const QChar letter = key->text().at(0);
+    const auto wordBegin = CurrentBoard().WordLetters.cbegin();
+    const auto wordEnd = wordBegin + CurrentBoard().WordLength;
+    const bool inWord = std::find(wordBegin, wordEnd, letter) != wordEnd;
+    key->SetGuess(inWord ? LetterKey::Guess::InWord : LetterKey::Guess::NotInWord);
 
     bool matched = false;
     for (int i = 0; i < CurrentBoard().WordLength; ++i) {
@@ -63,6 +69,7 @@ bool Hangman::EvaluateGuess(int index)
             continue;
         matched = true;
         Letter[i]->setText(letter);
+        DescribeBoard();
         DoEvents(); // paint the letter now
         ++CurrentBoard().RevealedCount;
         if (CurrentBoard().RevealedCount >= CurrentBoard().WordLength) {
@@ -79,6 +86,7 @@ bool Hangman::EvaluateGuess(int index)
     if (CurrentBoard().MissCount < 9) {
         GallowsParts[CurrentBoard().MissCount]->show();
         ++CurrentBoard().MissCount;
+        DescribeBoard();
         if (threshold == 10 - CurrentBoard().MissCount) {
             HintButton->show();
             HintButton->setFocus();
@@ -88,6 +96,7 @@ bool Hangman::EvaluateGuess(int index)
     }
     // The tenth miss: complete the figure on screen before the pause.
     RightLeg->show();
+    DescribeBoard();
     DoEvents();
     RunResultSequence<Sorry>(*this);
     DoEvents();
@@ -96,6 +105,9 @@ bool Hangman::EvaluateGuess(int index)
 
 void Hangman::FormKeyPress(QKeyEvent* event)
 {
+    // Alt+letter opens a menu and Ctrl+letter is a command: neither is a guess.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return;
     const int code = event->text().isEmpty() ? 0 : event->text().at(0).unicode();
     int index = -1;
     if (code >= 'A' && code <= 'Z')

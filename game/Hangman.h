@@ -16,6 +16,7 @@ class QMenuBar;
 class QPushButton;
 class ShapeControl;
 class TiledBoard;
+class WordPanel;
 class Hangman;
 
 // What the program around the game window does when the window becomes active again (the first
@@ -47,7 +48,7 @@ public:
     QPushButton* HintButton = nullptr;
     QLabel* TileBox = nullptr;
     Panel3D* SSPanel2 = nullptr;
-    Panel3D* SSPanel4 = nullptr;
+    WordPanel* SSPanel4 = nullptr;
     Panel3D* SSPanel5 = nullptr;
     Panel3D* SSPanel7 = nullptr;
     QLabel* DatabaseLabel = nullptr;
@@ -97,6 +98,8 @@ public:
     void HideGallows();
     void SetLetterKeysEnabled(bool enabled);
     void ClearWordSlots();
+    // Tells screen readers that the word's pattern or the guesses left have changed.
+    void DescribeBoard();
 
     // --- Game set-up and word choice ---
     void StartNewGame();
@@ -162,6 +165,7 @@ protected:
     void FormActivate() override;
     void FormDeactivate() override;
     void FormKeyPress(QKeyEvent* event) override;
+    void FormHelp() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,12 +1,15 @@
 #include "game/Hangman.h"
 
+#include "game/BoardAccessibility.h"
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "game/TiledBoard.h"
+#include "game/WordSlot.h"
 #include "platform/FormLook.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -22,6 +25,7 @@ Hangman::Hangman()
     setObjectName(QStringLiteral("Hangman"));
     setWindowTitle(QStringLiteral("Lumo Hangman"));
     setWindowIcon(ProgramIcon());
+    InstallBoardAccessibility();
     // A fixed border with minimize and maximize: dragging does not resize it (see resizeEvent).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -106,6 +110,7 @@ void Hangman::BuildBoard()
     Picture1->setPixmap(Picture(QStringLiteral("landscape")));
     Picture1->setAutoFillBackground(true);
     SetBackColour(Picture1, Grey);
+    Picture1->setAccessibleName(QStringLiteral("Gallows"));
     PlatformBottom = Picture1->AddLine(360, 3120, 1920, 3120, 10);
     PlatformSide = Picture1->AddLine(1920, 600, 1920, 3120, 10);
     PlatformTop = Picture1->AddLine(960, 600, 1920, 600, 10);
@@ -137,11 +142,11 @@ void Hangman::BuildBoard()
         Label1[i] = key;
     }
 
-    SSPanel4 = new Panel3D(Board);
+    SSPanel4 = new WordPanel(Board);
     SSPanel4->setObjectName(QStringLiteral("SSPanel4"));
     SSPanel4->setGeometry(TwipsRect(300, 3900, 5535, 615));
     for (int i = 0; i < 11; ++i) {
-        auto* slot = new QLabel(QStringLiteral("    "), SSPanel4);
+        auto* slot = new WordSlot(QStringLiteral("    "), SSPanel4);
         slot->setObjectName(QStringLiteral("Letter_%1").arg(i));
         slot->setGeometry(TwipsRect(180 + 480 * i, 120, 375, 375));
         slot->setFont(FormFont(QStringLiteral("MS Sans Serif"), 18, true, true));
@@ -173,34 +178,37 @@ void Hangman::BuildBoard()
     HintButton->hide();
 }
 
+// Each menu and item has an access key (Alt+G opens Game). "Transfer Words" and "How To Play"
+// lose the trailing blank their classic captions had: it showed nothing, and screen readers
+// spoke it.
 void Hangman::BuildMenus()
 {
     MenuBar = new QMenuBar(this);
-    GameMenu = MenuBar->addMenu(QStringLiteral("Game"));
-    CreateNewMenu = GameMenu->addAction(QStringLiteral("Create New Word List"));
-    SelectDatabaseMenu = GameMenu->addAction(QStringLiteral("Select Word List"));
-    BeginGameMenu = GameMenu->addAction(QStringLiteral("Restart Game"));
+    GameMenu = MenuBar->addMenu(QStringLiteral("&Game"));
+    CreateNewMenu = GameMenu->addAction(QStringLiteral("&Create New Word List"));
+    SelectDatabaseMenu = GameMenu->addAction(QStringLiteral("&Select Word List"));
+    BeginGameMenu = GameMenu->addAction(QStringLiteral("&Restart Game"));
     BeginGameMenu->setEnabled(false);
     GameMenu->addSeparator();
-    HintsMenu = GameMenu->addMenu(QStringLiteral("Hints"));
-    HintsEnabledMenu = HintsMenu->addAction(QStringLiteral("Enable Hints"));
+    HintsMenu = GameMenu->addMenu(QStringLiteral("&Hints"));
+    HintsEnabledMenu = HintsMenu->addAction(QStringLiteral("&Enable Hints"));
     HintsEnabledMenu->setCheckable(true);
     HintsEnabledMenu->setChecked(true);
-    WhenShownMenu = HintsMenu->addAction(QStringLiteral("When Shown"));
-    EnableKeyboardMenu = GameMenu->addAction(QStringLiteral("Enable Keyboard"));
+    WhenShownMenu = HintsMenu->addAction(QStringLiteral("&When Shown"));
+    EnableKeyboardMenu = GameMenu->addAction(QStringLiteral("Enable &Keyboard"));
     EnableKeyboardMenu->setCheckable(true);
     GameMenu->addSeparator();
-    ExitMenu = GameMenu->addAction(QStringLiteral("Exit"));
-    EditMenu = MenuBar->addMenu(QStringLiteral("Edit"));
-    EditDatabaseMenu = EditMenu->addAction(QStringLiteral("Edit Word List"));
-    TransferToDatabaseMenu = EditMenu->addAction(QStringLiteral("Transfer Words "));
-    HelpMenu = MenuBar->addMenu(QStringLiteral("Help"));
-    HowToPlayMenu = HelpMenu->addAction(QStringLiteral("How To Play "));
-    HelpTopicsMenu = HelpMenu->addAction(QStringLiteral("Help Topics"));
+    ExitMenu = GameMenu->addAction(QStringLiteral("E&xit"));
+    EditMenu = MenuBar->addMenu(QStringLiteral("&Edit"));
+    EditDatabaseMenu = EditMenu->addAction(QStringLiteral("&Edit Word List"));
+    TransferToDatabaseMenu = EditMenu->addAction(QStringLiteral("&Transfer Words"));
+    HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
+    HowToPlayMenu = HelpMenu->addAction(QStringLiteral("How To &Play"));
+    HelpTopicsMenu = HelpMenu->addAction(QStringLiteral("Help &Topics"));
     HelpMenu->addSeparator();
-    TechSupportMenu = HelpMenu->addAction(QStringLiteral("Technical Support"));
+    TechSupportMenu = HelpMenu->addAction(QStringLiteral("Technical &Support"));
     HelpMenu->addSeparator();
-    AboutHangmanMenu = HelpMenu->addAction(QStringLiteral("About Lumo Hangman"));
+    AboutHangmanMenu = HelpMenu->addAction(QStringLiteral("&About Lumo Hangman"));
 }
 
 void Hangman::ShowIdleBoard()
@@ -208,6 +216,22 @@ void Hangman::ShowIdleBoard()
     HideGallows();
     SetLetterKeysEnabled(false);
     ClearWordSlots();
+    DescribeBoard();
+}
+
+void Hangman::DescribeBoard()
+{
+    QAccessibleEvent patternChanged(SSPanel4, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&patternChanged);
+    // Counted from the parts drawn, so a lost game ends at 0 as its picture does; nothing while
+    // no word is on the board.
+    const auto drawn = std::count_if(GallowsParts.begin(), GallowsParts.end(),
+                                     [](const ShapeControl* part) { return part->isVisible(); });
+    const QString left = SSPanel4->SpokenWord() == QLatin1String("No word")
+                             ? QString()
+                             : QStringLiteral("%1 guesses left").arg(10 - drawn);
+    SSPanel4->setAccessibleDescription(left);
+    Picture1->setAccessibleDescription(left);
 }
 
 void Hangman::HideGallows()
@@ -218,8 +242,10 @@ void Hangman::HideGallows()
 
 void Hangman::SetLetterKeysEnabled(bool enabled)
 {
-    for (LetterKey* key : Label1)
+    for (LetterKey* key : Label1) {
         key->setEnabled(enabled);
+        key->SetGuess(LetterKey::Guess::None);
+    }
 }
 
 void Hangman::ClearWordSlots()

@@ -1,5 +1,6 @@
 #include "game/LetterKey.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,11 +9,36 @@ LetterKey::LetterKey(int index, QWidget* parent)
 {
 }
 
+void LetterKey::SetGuess(Guess guess)
+{
+    if (guess == Outcome)
+        return;
+    Outcome = guess;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString LetterKey::GuessText() const
+{
+    switch (Outcome) {
+    case Guess::InWord: return QStringLiteral("in the word");
+    case Guess::NotInWord: return QStringLiteral("not in the word");
+    case Guess::None: break;
+    }
+    return {};
+}
+
+void LetterKey::Press()
+{
+    if (isEnabled())
+        emit Click(KeyIndex);
+}
+
 void LetterKey::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()))
-        emit Click(KeyIndex);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Press();
 }
 
 void LetterKey::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #include "game/ResultDialog.h"
 
+#include "core/DialogService.h"
+#include "core/ProgramFiles.h"
 #include "platform/FormLook.h"
 #include "platform/Twips.h"
 
@@ -13,7 +15,7 @@ QFont TextFont() { return FormFont(QStringLiteral("Arial"), 15.75); }
 QRect InTwips(const QRect& r) { return TwipsRect(r.x(), r.y(), r.width(), r.height()); }
 } // namespace
 
-ResultDialog::ResultDialog(const Form& form)
+ResultDialog::ResultDialog(const Form& form) : Outcome(form.Outcome)
 {
     setObjectName(form.Name);
     setWindowTitle(QStringLiteral("Hangman"));
@@ -34,6 +36,7 @@ ResultDialog::ResultDialog(const Form& form)
     OKButton->setDefault(true);
     OKButton->setAutoDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &ResultDialog::OKButton_Click);
+    SetEscapeCloses(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -67,7 +70,14 @@ void ResultDialog::ShowResult(const QString& word, const QString& definition)
     DefLabel->setVisible(defined);
     DefinitionLabel->setText(defined ? definition : QString());
     FitTexts();
+    // What a screen reader says as the dialog opens, before the user reads its labels one by one.
+    QString spoken = QStringLiteral("%1. The word was %2.").arg(Outcome, word);
+    if (defined)
+        spoken += QStringLiteral(" Definition: %1").arg(definition);
+    setAccessibleDescription(spoken);
 }
+
+void ResultDialog::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 1); }
 
 void ResultDialog::FitTexts()
 {

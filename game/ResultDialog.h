@@ -41,6 +41,8 @@ protected:
         QString Picture;
         QRect Label1;
         QString Headline;
+        // "You won" or "You lost", for screen readers.
+        QString Outcome;
         qreal HeadlinePoints = 0;
         QColor HeadlineColour;
         QRect Label2;
@@ -51,7 +53,9 @@ protected:
     };
 
     explicit ResultDialog(const Form& form);
+    void FormHelp() override;
 
 private:
+    QString Outcome;
     void OKButton_Click();
 };

@@ -10,6 +10,7 @@ Sorry::Sorry()
                     .Picture = QStringLiteral("face"),
                     .Label1 = {1305, 240, 1725, 480},
                     .Headline = QStringLiteral("SORRY !"),
+                    .Outcome = QStringLiteral("You lost"),
                     .HeadlinePoints = 20.25,
                     .HeadlineColour = Qt::black,
                     .Label2 = {360, 960, 1095, 360},

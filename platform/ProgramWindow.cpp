@@ -1,9 +1,15 @@
 #include "platform/ProgramWindow.h"
 
+#include "core/DialogService.h"
+#include "core/ProgramFiles.h"
+#include "platform/WindowAccessibility.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -14,7 +20,53 @@ QPointer<ProgramWindow>& Active()
 }
 } // namespace
 
-ProgramWindow::ProgramWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+namespace {
+// A button a key may press: one the user could click now.
+bool Pressable(const QPushButton* button) { return button && button->isVisible() && button->isEnabled(); }
+} // namespace
+
+ProgramWindow::ProgramWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    InstallWindowAccessibility();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { FormHelp(); });
+}
+
+void ProgramWindow::FormHelp() { Dialogs().ShowHelp(HelpFileName, HelpCommand::Contents, 0); }
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys the focused control left alone arrive here.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A button outside a dialog takes Space only; Return on it is a press all the same.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* button = Pressable(focused) ? focused : DefaultButton.data();
+        if (Pressable(button)) {
+            button->click();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        if (Pressable(CancelButton)) {
+            CancelButton->click();
+            return;
+        }
+        if (EscapeCloses) {
+            close();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 ProgramWindow::~ProgramWindow()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 class QEventLoop;
@@ -14,6 +15,11 @@ class QKeyEvent;
 // viewer never cause it. A window that hides or closes while active hands activation back to the
 // program window that was active before it. All transitions run from the event loop, queued, so a
 // modal loop has returned before the window it leaves is activated again.
+//
+// Keys every program window answers, once the focused control has passed them on: Return and
+// Enter press the focused button, else the default button; Escape presses the cancel button, else
+// acts as the close box where the window says so; F1 asks for the window's help topic. Screen
+// readers see a window of the dialog type as a dialog and any other as a frame.
 class ProgramWindow : public QWidget {
     Q_OBJECT
 
@@ -37,6 +43,14 @@ public:
     void SetKeyPreview(bool on);
     bool KeyPreview() const { return Preview; }
 
+    // The button Return presses when the focused control does not take the key (only while it
+    // is shown and enabled).
+    void SetDefaultButton(QPushButton* button) { DefaultButton = button; }
+    // The button Escape presses (only while it is shown and enabled).
+    void SetCancelButton(QPushButton* button) { CancelButton = button; }
+    // Escape with no cancel button to press closes the window as its close box does.
+    void SetEscapeCloses(bool on) { EscapeCloses = on; }
+
 signals:
     void Activated();
     void Deactivated();
@@ -47,11 +61,14 @@ protected:
     // The close box was used; the window is destroyed afterwards.
     virtual void FormUnload() {}
     virtual void FormKeyPress(QKeyEvent* event) { Q_UNUSED(event); }
+    // F1: the help topic of this window; the help's contents unless the window has a topic.
+    virtual void FormHelp();
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RequestActivation();
@@ -63,4 +80,7 @@ private:
     bool Preview = false;
     const QEvent* Previewed = nullptr; // the key event being delivered after its preview
     QEventLoop* ModalLoop = nullptr;
+    QPointer<QPushButton> DefaultButton;
+    QPointer<QPushButton> CancelButton;
+    bool EscapeCloses = false;
 };

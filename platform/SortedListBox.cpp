@@ -24,6 +24,9 @@ public:
             return {};
         if (role == Qt::DisplayRole)
             return Items[index.row()].Text;
+        // Words are stored filled with spaces; readers speak them without.
+        if (role == Qt::AccessibleTextRole)
+            return Items[index.row()].Text.trimmed();
         if (role == Qt::UserRole)
             return Items[index.row()].Data;
         return {};
@@ -273,3 +276,15 @@ int SortedListBox::FollowTypedText(const QString& text)
 }
 
 QRect SortedListBox::ItemRect(int index) const { return visualRect(Model->index(index)); }
+
+void SortedListBox::focusInEvent(QFocusEvent* event)
+{
+    // Tabbing into a list chooses nothing (Qt would make its first item current, and the window
+    // would take that for the user's choice); the arrow keys, Space or a click choose.
+    const bool hadCurrent = currentIndex().isValid();
+    Quiet = true;
+    QListView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
+    Quiet = false;
+}

@@ -51,6 +51,9 @@ public:
 signals:
     void Click();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     int InsertPosition(const QString& text) const;
     int FirstNotBefore(const QString& text) const;

@@ -446,7 +446,6 @@ private slots:
         QTest::newRow("Backspace in the word") << "WordBox" << int(Qt::Key_Backspace);
         QTest::newRow("Enter in the definition") << "DefinitionBox" << int(Qt::Key_Return);
         QTest::newRow("a letter in the definition") << "DefinitionBox" << int(Qt::Key_X);
-        QTest::newRow("Space on a button") << "AddButton" << int(Qt::Key_Space);
     }
     void browseModeKeysOutsideTheSearchFieldBeep()
     {

@@ -2,6 +2,7 @@
 #include "game/GallowsPicture.h"
 #include "game/Hangman.h"
 #include "game/LetterKey.h"
+#include "game/WordSlot.h"
 #include "platform/FormRegistry.h"
 #include "platform/Panel3D.h"
 #include "support/FakeDialogs.h"

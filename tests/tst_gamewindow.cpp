@@ -3,6 +3,7 @@
 #include "game/Hangman.h"
 #include "game/Sorry.h"
 #include "game/TiledBoard.h"
+#include "game/WordSlot.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "support/FakeDialogs.h"
@@ -197,6 +198,50 @@ private slots:
         QCOMPARE(Background(Game().Board), Tiled(Game().Board->size(), tile));
         Game().SetPersistentDrawing(false);
         QCOMPARE(Background(Game().Board), Tiled(Game().Board->size(), red));
+    }
+
+    // Bold capitals stand on their underline with a clear row between, at every scale: with the
+    // font's own underline touching the foot, T read as I.
+    void revealedLettersStandClearOfTheirUnderline_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<qreal>("scale");
+        for (const char* letter : {"T", "I", "E", "L"})
+            for (qreal scale : {1.0, 2.0})
+                QTest::addRow("%s at %g", letter, scale) << QString::fromLatin1(letter) << scale;
+    }
+    void revealedLettersStandClearOfTheirUnderline()
+    {
+        QFETCH(QString, letter);
+        QFETCH(qreal, scale);
+        QLabel* slot = Game().Letter[0];
+        // The face the program puts in place of the slots' classic font, whose own underline
+        // touches the foot of its bold capitals.
+        QFont font = slot->font();
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        slot->setFont(font);
+        slot->setText(letter);
+        QImage image((QSizeF(slot->size()) * scale).toSize(), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::transparent);
+        slot->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto inked = [&image](int y) {
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 64)
+                    return true;
+            return false;
+        };
+        // From the bottom: the underline's rows, then at least one clear row, then the letter.
+        int y = image.height() - 1;
+        while (y >= 0 && !inked(y))
+            --y;
+        while (y >= 0 && inked(y))
+            --y;
+        const int gapBottom = y;
+        while (y >= 0 && !inked(y))
+            --y;
+        // A letter on its line leaves no clear row: the scan runs off the top.
+        QVERIFY2(gapBottom >= 0 && y >= 0, "the letter touches its underline");
     }
 
     void gallowsPartIsDrawnOnlyWhileVisible_data()

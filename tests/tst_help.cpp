@@ -189,7 +189,8 @@ private slots:
                 for (const HelpLink& link : LinksIn(block.Text))
                     QVERIFY2(help.Topic(link.TargetId), qPrintable(topic.Id + " -> " + link.TargetId));
         }
-        for (const char* needed : {"contents", "4", "5", "22"})
+        // The help commands' topics, and those F1 opens.
+        for (const char* needed : {"contents", "1", "3", "4", "5", "22"})
             QVERIFY2(ids.count(QLatin1String(needed)), needed);
         QCOMPARE(Reachable(help).size(), ids.size());
         QVERIFY(help.Index().size() > 20);

@@ -53,7 +53,7 @@ bool AnyLetterKeyEnabled(const Hangman& game)
 }
 
 // The menu bar as text: one line per item, "-" for a separator, ">" before a submenu's items,
-// then [x] / [ ] for a check mark and (off) for a disabled item.
+// then [x] / [ ] for a check mark and (off) for a disabled item. "&" marks a caption's access key.
 QStringList MenuLines(const QList<QAction*>& actions, const QString& indent = {})
 {
     QStringList lines;
@@ -123,27 +123,27 @@ private slots:
     {
         Hangman& game = LoadGame();
         const QStringList expected{
-            QStringLiteral("\"Game\""),
-            QStringLiteral("> \"Create New Word List\""),
-            QStringLiteral("> \"Select Word List\""),
-            QStringLiteral("> \"Restart Game\" (off)"),
+            QStringLiteral("\"&Game\""),
+            QStringLiteral("> \"&Create New Word List\""),
+            QStringLiteral("> \"&Select Word List\""),
+            QStringLiteral("> \"&Restart Game\" (off)"),
             QStringLiteral("> -"),
-            QStringLiteral("> \"Hints\""),
-            QStringLiteral("> > \"Enable Hints\" [x]"),
-            QStringLiteral("> > \"When Shown\""),
-            QStringLiteral("> \"Enable Keyboard\" [x]"),
+            QStringLiteral("> \"&Hints\""),
+            QStringLiteral("> > \"&Enable Hints\" [x]"),
+            QStringLiteral("> > \"&When Shown\""),
+            QStringLiteral("> \"Enable &Keyboard\" [x]"),
             QStringLiteral("> -"),
-            QStringLiteral("> \"Exit\""),
-            QStringLiteral("\"Edit\""),
-            QStringLiteral("> \"Edit Word List\""),
-            QStringLiteral("> \"Transfer Words \""),
-            QStringLiteral("\"Help\""),
-            QStringLiteral("> \"How To Play \""),
-            QStringLiteral("> \"Help Topics\""),
+            QStringLiteral("> \"E&xit\""),
+            QStringLiteral("\"&Edit\""),
+            QStringLiteral("> \"&Edit Word List\""),
+            QStringLiteral("> \"&Transfer Words\""),
+            QStringLiteral("\"&Help\""),
+            QStringLiteral("> \"How To &Play\""),
+            QStringLiteral("> \"Help &Topics\""),
             QStringLiteral("> -"),
-            QStringLiteral("> \"Technical Support\""),
+            QStringLiteral("> \"Technical &Support\""),
             QStringLiteral("> -"),
-            QStringLiteral("> \"About Lumo Hangman\""),
+            QStringLiteral("> \"&About Lumo Hangman\""),
         };
         QCOMPARE(MenuLines(game.MenuBar->actions()), expected);
         QCOMPARE(game.windowTitle(), QStringLiteral("Lumo Hangman"));

@@ -293,8 +293,8 @@ private slots:
                 for (QAction* sub : item->menu()->actions())
                     menus << QStringLiteral("> ") + sub->text();
         }
-        QCOMPARE(menus, (QStringList{"File", "> Open Source Word List", "> Open Destination Word List",
-                                     "Help", "Exit"}));
+        QCOMPARE(menus, (QStringList{"&File", "> Open &Source Word List", "> Open &Destination Word List",
+                                     "&Help", "E&xit"}));
         w.HelpMenu->trigger();
         QCOMPARE((*Fake)->Calls.back().Kind, QStringLiteral("Help"));
         QCOMPARE((*Fake)->Calls.back().Command, 1);
