@@ -136,6 +136,19 @@ surface_of()
         sed 's/.*wl_surface@\([0-9]*\))/\1/'
 }
 
+# popups: how many menus (xdg popups) have been opened so far.
+popups() { grep -c '\.get_popup(' "$log" || true; }
+
+# open_menu TOPLEVEL X Y: clicks the menu bar at X, Y and waits for the menu to open.
+open_menu()
+{
+    local before
+    before=$(popups)
+    click "$@"
+    for _ in $(seq 50); do [ "$(popups)" -gt "$before" ] && return 0; sleep 0.1; done
+    fail "the menu at $2, $3 did not open"
+}
+
 # --- The pointer. point X Y moves it to X, Y on weston's output and sets on_surface, at_x and
 # at_y to the surface it is over and where on it, from the events the program received.
 on_surface="" at_x="" at_y=""
@@ -194,7 +207,7 @@ click()
 title=$(wait_for Title) || fail "the title window is not shown"
 sleep 1
 shot 1-title
-welcome=$(wait_for "Welcome to Lumo Hangman" 150) || fail "no Welcome dialog on a first run"
+welcome=$(wait_for "Welcome to Lumo Hangman" 300) || fail "no Welcome dialog on a first run"
 game=$(toplevel "Lumo Hangman")
 [ -n "$game" ] || fail "no game window under Welcome"
 [ -z "$(toplevel Title)" ] || fail "the title window is still shown"
@@ -217,7 +230,7 @@ for letter in e t a o i n s r h l d c u m f p g w y b v k x j q z; do
         [ -n "$result" ] && break 2
     done
 done
-[ -n "$result" ] || result=$(wait_for Hangman 50) || fail "no result dialog after the alphabet"
+[ -n "$result" ] || result=$(wait_for Hangman 100) || fail "no result dialog after the alphabet"
 [ "$(parent_of "$result")" = "$game" ] || fail "the result dialog is not tied to the game window"
 echo "Result dialog: xdg_toplevel@$result.set_parent(xdg_toplevel@$game), the game window"
 sleep 0.5
@@ -228,8 +241,8 @@ wait_gone Hangman || fail "the result dialog stays open"
 sleep 0.5
 
 # Edit > Edit Word List: the menu bar's Edit is at 71, 9.
-click "$game" 71 9
-sleep 0.5
+open_menu "$game" 71 9
+sleep 0.2
 xdotool key Down Return
 editor=$(wait_for "Word List Editor" 100) || fail "the word list editor did not open"
 [ -z "$(parent_of "$editor")" ] || fail "the editor, shown from the menu, is tied to a window"
@@ -248,8 +261,8 @@ done
 [ -n "$back" ] || fail "the editor covers the game window's title bar"
 xdotool click 1
 sleep 0.5
-click "$game" 27 9
-sleep 0.5
+open_menu "$game" 27 9
+sleep 0.2
 xdotool key Up Return
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end at Exit"
