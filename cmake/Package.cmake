@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://lumo-hangman.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside what dpkg-shlibdeps finds: the windows' captions are laid out for Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's Wayland platform: without it a Wayland desktop runs the game through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The first line is the synopsis; CPack starts each further line with the space Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[hangman word-guessing game with word list editors
 Guess the hidden word one letter at a time by clicking the letter keys or
