@@ -204,7 +204,7 @@ click()
 }
 
 # --- The run.
-title=$(wait_for Title) || fail "the title window is not shown"
+wait_for Title >/dev/null || fail "the title window is not shown"
 sleep 1
 shot 1-title
 welcome=$(wait_for "Welcome to Lumo Hangman" 300) || fail "no Welcome dialog on a first run"
