@@ -11,12 +11,26 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 QPointer<ProgramWindow>& Active()
 {
     static QPointer<ProgramWindow> active;
     return active;
+}
+
+// Program windows, the one shown or activated most recently first.
+QList<QPointer<ProgramWindow>>& Recent()
+{
+    static QList<QPointer<ProgramWindow>> recent;
+    return recent;
+}
+
+void MarkRecent(ProgramWindow* window)
+{
+    Recent().removeIf([window](const QPointer<ProgramWindow>& w) { return !w || w == window; });
+    Recent().prepend(window);
 }
 } // namespace
 
@@ -76,9 +90,25 @@ ProgramWindow::~ProgramWindow()
 
 ProgramWindow* ProgramWindow::ActiveProgramWindow() { return Active().data(); }
 
+ProgramWindow* ProgramWindow::OwnerFor(const QWidget* window)
+{
+    const auto owns = [window](const ProgramWindow* w) { return w && w != window && w->isVisible(); };
+    if (owns(Active()))
+        return Active();
+    // Between a window hiding and the queued return of activation nothing is active, and a box
+    // shown then (the end of a game reporting a list too short) still belongs to a window.
+    for (const QPointer<ProgramWindow>& w : Recent()) {
+        if (owns(w))
+            return w;
+    }
+    return nullptr;
+}
+
 void ProgramWindow::ShowModeless()
 {
     setWindowModality(Qt::NonModal);
+    SetOwner(nullptr);
+    MarkRecent(this);
     show();
     raise();
     activateWindow();
@@ -89,6 +119,8 @@ void ProgramWindow::ShowModal()
 {
     QPointer<ProgramWindow> self(this);
     setWindowModality(Qt::ApplicationModal);
+    SetOwner(OwnerFor(this));
+    MarkRecent(this);
     QEventLoop loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     QEventLoop* outer = ModalLoop;
@@ -166,6 +198,15 @@ void ProgramWindow::hideEvent(QHideEvent* event)
     HandActivationBack();
 }
 
+void ProgramWindow::SetOwner(ProgramWindow* owner)
+{
+    // The platform reads the transient parent when the window is mapped (Wayland makes a new
+    // toplevel for each showing), so it is set before show(). A modeless showing clears it: a
+    // window shown modally once must not stay tied to that owner.
+    create();
+    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
 void ProgramWindow::RequestActivation()
 {
     QPointer<ProgramWindow> self(this);
@@ -203,6 +244,7 @@ void ProgramWindow::MakeActive(ProgramWindow* window)
     if (old == window)
         return; // the same activation reported again, e.g. by a window manager
     Active() = window;
+    MarkRecent(window);
     if (old) {
         window->PreviousActive = old;
         old->FormDeactivate();

@@ -20,6 +20,10 @@ class QKeyEvent;
 // Enter press the focused button, else the default button; Escape presses the cancel button, else
 // acts as the close box where the window says so; F1 asks for the window's help topic. Screen
 // readers see a window of the dialog type as a dialog and any other as a frame.
+//
+// A window shown modally, and every box of the platform, is owned by the program window it was
+// opened from: that window becomes its transient parent, which keeps it above its owner on
+// Wayland (xdg_toplevel.set_parent) and on X11 (WM_TRANSIENT_FOR, for dialog-type windows).
 class ProgramWindow : public QWidget {
     Q_OBJECT
 
@@ -27,8 +31,10 @@ public:
     explicit ProgramWindow(QWidget* parent = nullptr);
     ~ProgramWindow() override;
 
+    // Shows the window on its own, with no owner.
     void ShowModeless();
-    // Shows the window application-modal and returns once it is hidden or closed.
+    // Shows the window application-modal, owned by OwnerFor(this), and returns once it is hidden
+    // or closed.
     void ShowModal();
     // Hides the window and keeps its state for the next showing.
     void HideForm();
@@ -37,6 +43,10 @@ public:
 
     // The window the program's activation rule says is active, if any.
     static ProgramWindow* ActiveProgramWindow();
+    // The program window that owns a window or box opened now (other than `window`): the active
+    // program window, or while activation is being handed back and none is active, the visible
+    // one shown or activated most recently. Null when no program window is visible.
+    static ProgramWindow* OwnerFor(const QWidget* window = nullptr);
 
     // Key preview: the window sees every key typed on it before its controls do. The key is not
     // consumed.
@@ -71,6 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void SetOwner(ProgramWindow* owner);
     void RequestActivation();
     void HandActivationBack();
     static void MakeActive(ProgramWindow* window);

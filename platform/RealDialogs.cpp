@@ -1,6 +1,7 @@
 #include "platform/RealDialogs.h"
 
 #include "core/RunError.h"
+#include "platform/ProgramWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,20 +18,29 @@ RealDialogs::HelpHandler& HelpSlot()
     return handler;
 }
 
+// A box belongs to the program window it is opened from. QApplication::activeWindow() will not
+// do: on Wayland it is empty until the compositor reports activation, and a box without a parent
+// falls behind the game window at the first click on it.
+QWidget* BoxOwner()
+{
+    if (ProgramWindow* owner = ProgramWindow::OwnerFor())
+        return owner;
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 void RealDialogs::MessageBox(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(),
-                    QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok, BoxOwner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswer)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(BoxOwner());
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
@@ -41,7 +51,7 @@ QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswe
 
 QString RealDialogs::OpenFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.Title);
+    QFileDialog dialog(BoxOwner(), request.Title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted

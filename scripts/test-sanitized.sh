@@ -3,7 +3,7 @@
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils
+scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils weston qt6-wayland
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON -DLUMO_SANITIZE=ON \
     -DLUMO_WERROR="${LUMO_WERROR:-OFF}" >/dev/null
 cmake --build build-asan -j"$(nproc)"

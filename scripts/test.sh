@@ -3,7 +3,7 @@
 # Installs what is missing, builds everything and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils python3
+scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils python3 weston qt6-wayland
 # LUMO_WERROR=ON (CI) makes every compiler warning an error.
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON \
     -DLUMO_WERROR="${LUMO_WERROR:-OFF}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null

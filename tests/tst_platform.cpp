@@ -2,21 +2,27 @@
 #include "core/ListCollation.h"
 #include "platform/FormRegistry.h"
 #include "platform/ProgramWindow.h"
+#include "platform/RealDialogs.h"
 #include "platform/SimpleCombo.h"
 #include "platform/SortedListBox.h"
 #include "support/FakeClock.h"
+#include "support/ModalDriver.h"
 #include "wordlist/Hangman1.h"
 
 #include <QApplication>
 #include <QCollator>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -127,6 +133,102 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(main.Activations, 1);
         QCOMPARE(ProgramWindow::ActiveProgramWindow(), &main);
+    }
+
+    // Welcome over the game window, the new-list dialog over Welcome, the editor over that: each
+    // modal window is owned by the window it was shown from, and a later modeless showing of the
+    // same window leaves it without an owner.
+    void aModalWindowIsOwnedByTheWindowItIsShownFrom_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("one modal window") << 1;
+        QTest::newRow("a modal window shown from a modal one") << 2;
+        QTest::newRow("three deep") << 3;
+    }
+
+    void aModalWindowIsOwnedByTheWindowItIsShownFrom()
+    {
+        QFETCH(int, depth);
+        std::vector<std::unique_ptr<ProbeWindow>> windows;
+        for (int i = 0; i <= depth; ++i)
+            windows.push_back(std::make_unique<ProbeWindow>());
+        std::vector<QWindow*> owners(depth + 1, nullptr);
+        // Each window, once active, notes its owner, shows the next one modally and hides when
+        // that has returned; the first stays.
+        for (int i = 0; i <= depth; ++i) {
+            ProbeWindow* window = windows[i].get();
+            window->OnActivate = [&windows, &owners, depth, i, window] {
+                owners[i] = window->windowHandle()->transientParent();
+                if (i < depth)
+                    windows[i + 1]->ShowModal();
+                if (i > 0)
+                    QTimer::singleShot(0, window, &ProgramWindow::HideForm);
+            };
+        }
+        windows[0]->ShowModeless();
+        QTRY_VERIFY(windows[depth]->Activations == 1 && windows[1]->isHidden());
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), windows[0].get());
+        QCOMPARE(owners[0], nullptr);
+        for (int i = 1; i <= depth; ++i)
+            QCOMPARE(owners[i], windows[i - 1]->windowHandle());
+
+        ProbeWindow& last = *windows[depth];
+        last.OnActivate = nullptr;
+        last.ShowModeless();
+        QCOMPARE(last.windowHandle()->transientParent(), nullptr);
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &last);
+        QVERIFY(!last.isModal());
+    }
+
+    // The platform's boxes belong to the active program window, also when Qt knows of no active
+    // window (on Wayland, until the compositor reports one), and in the moment after a modal
+    // window hid, before activation has come back to the window below it.
+    void aBoxIsOwnedByTheActiveProgramWindow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("afterAModalWindow");
+        for (const char* box : {"message box", "input box", "file dialog"})
+            QTest::addRow("%s", box) << QString::fromLatin1(box) << false;
+        QTest::newRow("message box before activation returns") << QStringLiteral("message box") << true;
+    }
+
+    void aBoxIsOwnedByTheActiveProgramWindow()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, afterAModalWindow);
+        ProbeWindow main;
+        ProbeWindow other; // active before main: the owner is the window active now
+        main.ShowModeless();
+        other.ShowModeless();
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &other);
+        main.activateWindow();
+        QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &main);
+        if (afterAModalWindow) {
+            ProbeWindow dialog;
+            dialog.OnActivate = [&dialog] { QTimer::singleShot(0, &dialog, &ProgramWindow::HideForm); };
+            dialog.ShowModal();
+            QVERIFY(!ProgramWindow::ActiveProgramWindow());
+        }
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+
+        QPointer<QWidget> parent;
+        QWindow* transientParent = nullptr;
+        ModalDriver<QDialog> driver([&](QDialog& dialog) {
+            parent = dialog.parentWidget();
+            transientParent = dialog.windowHandle()->transientParent();
+            dialog.done(QDialog::Rejected);
+        });
+        RealDialogs dialogs;
+        if (box == QStringLiteral("message box"))
+            dialogs.MessageBox(QStringLiteral("A message"));
+        else if (box == QStringLiteral("input box"))
+            dialogs.InputBox(QStringLiteral("A prompt"), {});
+        else
+            dialogs.OpenFile({QStringLiteral("All Files (*.*)|*.*"), 1, QStringLiteral("Open"), false});
+        QVERIFY(driver.Ran());
+        QCOMPARE(parent.data(), &main);
+        QCOMPARE(transientParent, main.windowHandle());
     }
 
     void closeBoxUnloadsAndDestroys()
