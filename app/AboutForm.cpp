@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AboutForm.h"
 
 #include "platform/FormLook.h"

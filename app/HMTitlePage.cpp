@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/HMTitlePage.h"
 
 #include "core/DialogService.h"

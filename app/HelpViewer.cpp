@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/HelpViewer.h"
 
 #include "core/DialogService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ProgramStart.h"
 
 #include "app/HMTitlePage.h"

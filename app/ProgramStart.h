@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Started from the desktop menu (a first argument "--from-menu", which is then taken away), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Welcome.h"
 
 #include "core/DialogService.h"

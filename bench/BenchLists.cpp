@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchLists.h"
 
 #include "core/ListCollation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up side by side, each case in a fresh process started by this one:
 //   bare   a bare Qt window of the title's size that paints once: the yardstick for the two below
 //   title  the program's own start, to the title window's first paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hot paths of word lists at their largest: 32,767 records.
 #include "BenchLists.h"
 #include "core/RecordFile.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Man pages and the changelog are installed compressed, with no name or time stamp in the gzip
 # header, as Debian wants them.
 function(lumo_install_compressed source name destination)

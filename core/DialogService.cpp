@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/DialogService.h"
 
 #include "core/TextDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ListCollation.h"
 
 #include <QCollator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ProgramFiles.h"
 
 #include "core/RecordFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RecordFile.h"
 
 #include "core/RunError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/TextDialogs.h"
 
 #include "core/RunError.h"

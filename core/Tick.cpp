@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Tick.h"
 
 #include <QCoreApplication>

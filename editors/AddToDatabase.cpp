@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/AddToDatabase.h"
 
 #include "core/DialogService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/CreateNewList.h"
 
 #include "core/DialogService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/CustomWordListEditor.h"
 
 #include "core/DialogService.h"

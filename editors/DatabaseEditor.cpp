@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editors/DatabaseEditor.h"
 
 #include "core/DialogService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One scratch folder for a fuzz run, in memory (/dev/shm) when the machine has it, so no input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes compaction: any bytes opened as a list and compacted by the program's own routine must
 // leave exactly the input's live records, in order, byte for byte, and a backup equal to the input.
 // The expected result is worked out here from the file format alone, not from the program's code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the text import of lumo-wordlist: any bytes as a UTF-8 word list. Every entry is either
 // written or reported once; what is written is whole, clean records (at most a word with nothing to
 // guess, which import allows); and export then import gives back the same records, TSV and CSV alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes reading word lists: decoding records and counting and listing a whole file.
 #include "FuzzScratch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/GallowsPicture.h"
 
 #include "platform/Twips.h"

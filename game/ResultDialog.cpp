@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/ResultDialog.h"
 
 #include "core/DialogService.h"

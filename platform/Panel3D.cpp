@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/Panel3D.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ProgramWindow.h"
 
 #include "core/DialogService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/RealDialogs.h"
 
 #include "core/RunError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SimpleCombo.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SortedListBox.h"
 
 #include "core/ListCollation.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up side by side in one run (not part of the tests): the title's first paint and the peak
 # memory to the game window on a list of 32,767 words, each against a bare Qt window that paints
 # once, and the cold open of that list against reading and sorting the same file. Runs on its own

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program as a new user would, under Xvfb with openbox, from an empty settings
 # store: waits through the title screen, opens the sample list from the Welcome dialog, leaves with
 # Game > Exit and checks the settings written at exit. With SHOTS=<folder> it also saves

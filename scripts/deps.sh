@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs, if any is missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev fonts-liberation "$@")

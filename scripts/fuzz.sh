@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and runs one of them:
 #   scripts/fuzz.sh [fuzz_wordlist|fuzz_compact|fuzz_import|fuzz_helpfile|fuzz_settings] [libFuzzer arguments]
 # fuzz_wordlist reads lists, fuzz_compact compacts them, fuzz_import reads lumo-wordlist's text

@@ -7,6 +7,13 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh clang-format clang-tidy
 build=${1:-build-tests}
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+# The licence: every source file and script names it in its first lines.
+unlicensed=$(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
+    'scripts/*' '.ci/*' 'debian/rules' | while read -r f; do
+    head -n 3 "$f" | grep -q 'SPDX-License-Identifier: MIT' || echo "$f"; done)
+if [ -n "$unlicensed" ]; then
+    echo "lint: no SPDX-License-Identifier line in:"; echo "$unlicensed"; exit 1
+fi
 echo "lint: format of ${#sources[@]} files"
 clang-format --dry-run --Werror "${sources[@]}"
 # Every source of the build, matched by folder (the build's generated files are left out).

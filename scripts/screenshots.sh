@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the real program as a new user would, under Xvfb with openbox, by mouse and by keyboard:
 # one game lost, one won, then maximize and restore. Writes screenshots into shots/ and prints how
 # long each result dialog took to appear after the last guess.

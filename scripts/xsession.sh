@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run the real program: a work folder, processes ended on exit,
 # start_xvfb SIZE, which starts Xvfb on a free display and exports DISPLAY, and start_x_session
 # SIZE, which does the same with openbox as the window manager.

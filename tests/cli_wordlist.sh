@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs each lumo-wordlist command as a shell user does, with no display at all, and checks exit
 # statuses, output and the files left behind. Usage: cli_wordlist.sh path/to/lumo-wordlist
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RecordFile.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/Congrats.h"
 #include "game/GallowsPicture.h"
 #include "game/Hangman.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Random.h"
 #include "game/Congrats.h"
 #include "game/GallowsPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Welcome.h"
 #include "core/RecordFile.h"
 #include "editors/CreateNewList.h"

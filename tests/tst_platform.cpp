@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
 #include "platform/FormRegistry.h"

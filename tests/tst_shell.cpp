@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AboutForm.h"
 #include "app/Welcome.h"
 #include "core/RecordFile.h"

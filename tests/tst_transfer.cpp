@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ListLock.h"
 #include "core/RecordFile.h"
 #include "core/SafeSave.h"

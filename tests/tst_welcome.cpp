@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AboutForm.h"
 #include "app/ProgramStart.h"
 #include "app/Welcome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RecordFile.h"
 #include "core/SafeSave.h"
 #include "editors/DatabaseEditor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WordListText.h"
 #include "WordListTool.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wordlist/Hangman1.h"
 
 #include "core/DialogService.h"

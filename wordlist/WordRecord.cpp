@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wordlist/WordRecord.h"
 
 #include "core/ListCollation.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Finish a rendered PNG for Lumo Hangman.
 
     flatten.py IN.png OUT.png WIDTH HEIGHT [rgb|rgba] [BACKGROUND]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Build the Lumo Hangman sample word list (words.dat) from words.tsv.
 
     make_words.py [WORDS.tsv [OUTPUT.dat]]

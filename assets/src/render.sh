@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Regenerates every picture and icon of Lumo Hangman from the sources in this
 # folder.  Needs rsvg-convert (librsvg2-bin), python3 with PIL (python3-pil)
 # and the DejaVu Sans and URW Bookman fonts (fonts-dejavu-core,

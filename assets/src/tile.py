@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Lumo Hangman window background tile (50 x 49, seamless).
 
 A light grey field (RGB 192,192,192) with a small gallows and a letter

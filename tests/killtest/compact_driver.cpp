@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the program's compaction from outside: kills it at random moments and runs two copies at
 // once, then checks that no word was lost. Used by scripts/killtest.sh; not a Qt Test program.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/WordFiles.h"
 
 #include "app/ProgramStart.h"

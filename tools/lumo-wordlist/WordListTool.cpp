@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WordListTool.h"
 
 #include "WordListText.h"

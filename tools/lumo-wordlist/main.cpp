@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lumo-wordlist: keeps word lists from the command line. It needs no display and opens no window.
 #include "WordListTool.h"
 
