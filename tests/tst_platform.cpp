@@ -226,7 +226,7 @@ private slots:
         else if (box == QStringLiteral("input box"))
             dialogs.InputBox(QStringLiteral("A prompt"), {});
         else
-            dialogs.OpenFile({QStringLiteral("All Files (*.*)|*.*"), 1, QStringLiteral("Open"), false});
+            dialogs.OpenFile({QStringLiteral("All Files (*.*)|*.*"), 1, QStringLiteral("Open"), false, {}});
         QVERIFY(driver.Ran());
         QCOMPARE(parent.data(), &main);
         QCOMPARE(transientParent, main.windowHandle());
