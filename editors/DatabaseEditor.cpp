@@ -255,7 +255,15 @@ void DatabaseEditor::LeaveEditMode()
 void DatabaseEditor::BoxesToRecord(WordRecord& record) const
 {
     record.SetWord(WordBox->text());
-    record.SetDefinition(DefinitionBox->toPlainText());
+    // A definition is one line of its record: a line break or tab pasted into the box would be a
+    // control character in the file, which the game shows as a box and the tool rejects.
+    QString definition = DefinitionBox->toPlainText();
+    for (QChar& c : definition) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
+            c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char(' ');
+    }
+    record.SetDefinition(definition);
 }
 
 void DatabaseEditor::RecordToBoxes(const WordRecord& record)
@@ -493,6 +501,16 @@ void DatabaseEditor::closeEvent(QCloseEvent* event)
 
 bool DatabaseEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    // The definition box is a text box of several lines only to show a long definition whole:
+    // Return there takes the word, as in the word box, instead of starting a line.
+    if (event->type() == QEvent::KeyPress && watched == DefinitionBox && EditPending()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            OKButton->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         IsCharacterKey(watched, static_cast<QKeyEvent*>(event)) &&
         ControlTag(static_cast<QWidget*>(watched)) != SearchStringTag && !EditPending()) {

@@ -461,6 +461,8 @@ private slots:
         // While adding, Return takes the word and Escape drops it.
         row("DatabaseEditor", "adding", "WordBox", Qt::Key_Return, "Return", "browsing 4 words");
         row("DatabaseEditor", "adding", "WordBox", Qt::Key_Escape, "Escape", "browsing 3 words");
+        row("DatabaseEditor", "adding", "DefinitionBox", Qt::Key_Return, "Return", "browsing 4 words");
+        row("DatabaseEditor", "adding", "DefinitionBox", Qt::Key_Enter, "Enter", "browsing 4 words");
         row("DatabaseEditor", "browsing", "DatabaseBox.Items", Qt::Key_F1, "F1", "help 4");
         row("CustomWordListEditor", "destination chosen", "DeleteButton", Qt::Key_Space, "Space",
             "destination 1 words");

@@ -479,6 +479,19 @@ private slots:
         QCOMPARE(e.WordBox->text(), QStringLiteral("ants"));
     }
 
+    // Line breaks and tabs pasted into the definition are stored as spaces: the record holds one
+    // line, and a control character in it is one the tool's check rejects.
+    void aPastedLineBreakIsStoredAsASpace()
+    {
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        Click(e.AddButton);
+        Type(e.WordBox, QStringLiteral("yak"));
+        e.DefinitionBox->insertPlainText(QStringLiteral("A shaggy ox\nof the\tmountains."));
+        Click(e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()).mid(5 * 133),
+                 RecordBytes(QStringLiteral("yak"), QStringLiteral("A shaggy ox of the mountains.")));
+    }
+
     void theDefinitionTakesAtMost120Characters()
     {
         DatabaseEditor& e = ShowEditorOn(FiveRecords);
