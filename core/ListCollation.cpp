@@ -67,3 +67,19 @@ int CompareListText(const QString& a, const QString& b)
 }
 
 QCollatorSortKey ListSortKey(const QString& text) { return Collator().sortKey(TrimSpaces(text)); }
+
+ListTextKey::ListTextKey(const QString& text) : Text(TrimSpaces(text)), Plain(PlainLetters(Text)) {}
+
+const QCollatorSortKey& ListTextKey::SortKey() const
+{
+    if (!Key)
+        Key = Collator().sortKey(Text);
+    return *Key;
+}
+
+int ListTextKey::Compare(const ListTextKey& other) const
+{
+    if (Plain && other.Plain)
+        return ComparePlainLetters(Text, other.Text);
+    return SortKey().compare(other.SortKey());
+}
