@@ -197,6 +197,14 @@ void OpenWordList()
         Watcher->ListOpened(lists.WordListPath, std::move(items));
 }
 
+void OpenWordList(int count, std::vector<ListItem> items)
+{
+    ResetBoard();
+    Lists().RecordCount = qint16(count);
+    if (Watcher)
+        Watcher->ListOpened(Lists().WordListPath, std::move(items));
+}
+
 void CloseWordList(const QString& path, RecordFile::Handle& handle)
 {
     if (!path.isEmpty())
