@@ -43,12 +43,11 @@ bool PlainLetters(QStringView text)
     });
 }
 
-int ComparePlainLetters(QStringView a, QStringView b)
+namespace {
+
+// ComparePlainLetters for texts already trimmed.
+int CompareTrimmedPlainLetters(QStringView a, QStringView b)
 {
-    // Case is not compared, and these letters have no accents: the collator's first level alone
-    // decides, where they stand in alphabetical order.
-    a = TrimmedSpaces(a);
-    b = TrimmedSpaces(b);
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         const int x = a[i].unicode() | 0x20;
@@ -57,6 +56,15 @@ int ComparePlainLetters(QStringView a, QStringView b)
             return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+} // namespace
+
+int ComparePlainLetters(QStringView a, QStringView b)
+{
+    // Case is not compared, and these letters have no accents: the collator's first level alone
+    // decides, where they stand in alphabetical order.
+    return CompareTrimmedPlainLetters(TrimmedSpaces(a), TrimmedSpaces(b));
 }
 
 int CompareListText(const QString& a, const QString& b)
@@ -80,6 +88,6 @@ const QCollatorSortKey& ListTextKey::SortKey() const
 int ListTextKey::Compare(const ListTextKey& other) const
 {
     if (Plain && other.Plain)
-        return ComparePlainLetters(Text, other.Text);
+        return CompareTrimmedPlainLetters(Text, other.Text);
     return SortKey().compare(other.SortKey());
 }
