@@ -63,8 +63,22 @@ int CompareTrimmedPlainLetters(QStringView a, QStringView b)
 int ComparePlainLetters(QStringView a, QStringView b)
 {
     // Case is not compared, and these letters have no accents: the collator's first level alone
-    // decides, where they stand in alphabetical order.
-    return CompareTrimmedPlainLetters(TrimmedSpaces(a), TrimmedSpaces(b));
+    // decides, where they stand in alphabetical order. One pass, the hot path of sorting a list:
+    // past the leading spaces, the first space is where a word of plain letters ends.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && a[i] == QLatin1Char(' '))
+        ++i;
+    while (j < b.size() && b[j] == QLatin1Char(' '))
+        ++j;
+    for (;; ++i, ++j) {
+        const int x = i < a.size() && a[i] != QLatin1Char(' ') ? a[i].unicode() | 0x20 : 0;
+        const int y = j < b.size() && b[j] != QLatin1Char(' ') ? b[j].unicode() | 0x20 : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == 0)
+            return 0;
+    }
 }
 
 int CompareListText(const QString& a, const QString& b)
