@@ -49,7 +49,7 @@ HMTitlePage::HMTitlePage()
     setPalette(black);
     setFixedSize(Twips(6225), Twips(1980));
     move(Twips(1305), Twips(2025));
-    SetPicture(FormLook::Picture(QStringLiteral("title_banner")).toImage());
+    SetPicture(FormLook::PictureImage(QStringLiteral("title_banner")));
 
     TitlePicture = new PictureBox(this);
     TitlePicture->setObjectName(QStringLiteral("TitlePicture"));
@@ -89,7 +89,7 @@ void HMTitlePage::LoadArt()
     if (ArtLoaded)
         return;
     ArtLoaded = true;
-    TitlePicture->SetPicture(FormLook::Picture(QStringLiteral("title_art")).toImage());
+    TitlePicture->SetPicture(FormLook::PictureImage(QStringLiteral("title_art")));
 }
 
 void HMTitlePage::FormActivate()

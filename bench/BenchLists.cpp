@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace BenchLists {
@@ -39,6 +40,20 @@ QByteArray ListBytes(bool tombstones)
         bytes += record.ToBytes();
     }
     return bytes;
+}
+
+QByteArray ImportText(int lines)
+{
+    std::mt19937 random(17);
+    std::set<QString> seen;
+    QByteArray text;
+    while (int(seen.size()) < lines) {
+        const QString word = RandomWord(random);
+        if (!seen.insert(word).second)
+            continue;
+        text += word.toUtf8() + "\tA definition of some length, as lists have them.\n";
+    }
+    return text;
 }
 
 int ReadAndSortWords(const QString& path)

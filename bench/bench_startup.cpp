@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: MIT
-// Start-up side by side, each case in a fresh process started by this one:
-//   bare   a bare Qt window of the title's size that paints once: the yardstick for the two below
-//   title  the program's own start, to the title window's first paint
-//   game   the program's own start on a list of 32,767 words, to the game window painted with the
-//          list open (about 7 s: the title screen runs its course)
-//   open   the cold open of that list in the game's list window (OpenWordList), windows made first
-//   sort   the yardstick for opening: read the same file whole and sort its words in list order
-// Times run from just before the child is spawned; memory is the child's peak resident size.
-// Needs an X display (scripts/bench-startup.sh starts one).
-// Usage: bench_startup [rounds [cases]], cases as in "bare,title" (default: all, 7 rounds)
+// Where users wait, side by side with the floor each is measured against, every case in a fresh
+// process started by this one, in interleaved rounds (so a busy moment of the machine falls on
+// every case alike):
+//   bare      a bare Qt window of the title's size that paints once: the floor for the two below
+//   title     the program's own start, to the title window's first paint
+//   game      the program's own start on a list of 32,767 words, to the game window painted with
+//             the list open (about 7 s: the title screen runs its course); its peak memory
+//   open      the cold open of that list in the game's list window (OpenWordList), windows made first
+//   sort      the floor for opening: read the same file whole and sort its words in list order
+//   transfer  the transfer window loading its lists, the current list (the source) being that list,
+//             already open in the game, and the destination a list of ten words
+//   load      the floor for the transfer window: loading that list once, as its destination
+//   compact   lumo-wordlist compact on 32,767 records, every other one deleted
+//   cp        the floor for compact: cp of the same file, then sync of the copy and its folder
+//   import    lumo-wordlist import of 32,000 lines into a new list
+//   script    the floor for import: a short script (bench/import_floor.py) writing the same bytes
+// Times of the program's own cases run from just before the child is spawned; those of commands
+// until they have exited. Memory is the child's peak resident size.
+// Needs an X display for the windows (scripts/bench-startup.sh starts one).
+// Usage: bench_startup [rounds [cases]], cases as in "bare,title" (default: all, 15 rounds)
 #include "BenchLists.h"
 #include "app/ProgramStart.h"
+#include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
@@ -29,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -43,6 +55,7 @@ extern char** environ;
 namespace {
 
 using BenchLists::Records;
+constexpr int ImportLines = 32000;
 
 qint64 NowNs()
 {
@@ -62,20 +75,20 @@ long PeakKiB()
     return -1;
 }
 
-// The child's answer: milliseconds since the spawn (or since `since`), its peak in KiB and the
-// processor time it has used (less disturbed than the clock by whatever else the machine runs).
-// It leaves at once: tearing the windows down is not part of any case.
-double CpuMs()
+double CpuMs(const rusage& usage)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
+// The child's answer: milliseconds since the spawn (or since `since`), its peak in KiB and the
+// processor time it has used (less disturbed than the clock by whatever else the machine runs).
+// It leaves at once: tearing the windows down is not part of any case.
 [[noreturn]] void Report(qint64 since)
 {
-    std::printf("%.3f %ld %.3f\n", double(NowNs() - since) / 1e6, PeakKiB(), CpuMs());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.3f %ld %.3f\n", double(NowNs() - since) / 1e6, PeakKiB(), CpuMs(usage));
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -112,6 +125,15 @@ protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
+// The windows of the program made, as they are once the game runs, with the settings' name.
+void MakeProgramWindows()
+{
+    QApplication::setApplicationName(QStringLiteral("Hangman"));
+    ConnectProgramWindows();
+    Form<Hangman>();
+    Form<DatabaseEditor>();
+}
+
 int RunChild(const std::string& mode, int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -138,9 +160,7 @@ int RunChild(const std::string& mode, int argc, char** argv)
         return app.exec();
     }
     if (mode == "open") {
-        QApplication::setApplicationName(QStringLiteral("Hangman"));
-        Form<Hangman>();
-        Form<DatabaseEditor>();
+        MakeProgramWindows();
         Hangman1::Lists().WordListPath = list;
         const qint64 start = NowNs();
         Hangman1::OpenWordList();
@@ -154,14 +174,38 @@ int RunChild(const std::string& mode, int argc, char** argv)
             return 3;
         Report(start);
     }
+    if (mode == "transfer" || mode == "load") {
+        MakeProgramWindows();
+        CustomWordListEditor& transfer = Form<CustomWordListEditor>();
+        if (mode == "transfer") {
+            // The game has the list open, as when the window is chosen from its menu.
+            Hangman1::Lists().WordListPath = list;
+            Hangman1::OpenWordList();
+            Hangman1::Lists().DestListPath = qEnvironmentVariable("BENCH_DEST");
+            const qint64 start = NowNs();
+            transfer.LoadSourceDatabase();
+            transfer.LoadDestDatabase();
+            if (transfer.DatabaseListBox->Items()->ListCount() != Records ||
+                Form<DatabaseEditor>().DatabaseBox->Items()->ListCount() != Records)
+                return 3;
+            Report(start);
+        }
+        Hangman1::Lists().DestListPath = list;
+        const qint64 start = NowNs();
+        transfer.LoadDestDatabase();
+        if (transfer.CustomWordListBox->ListCount() != Records)
+            return 3;
+        Report(start);
+    }
     return 2;
 }
 
-bool WriteList(const QString& path)
+bool WriteFile(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray bytes = BenchLists::ListBytes(false);
+    // On disk before any case runs, so that no case pays for flushing what the bench wrote.
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush() && ::fsync(file.handle()) == 0;
 }
 
 struct Sample {
@@ -170,7 +214,8 @@ struct Sample {
     double CpuMs = 0;
 };
 
-bool RunOnce(const char* self, const std::string& mode, Sample& sample)
+// Runs `args` and waits for it; with `reports`, the child says its own figures on standard output.
+bool Spawn(const std::vector<std::string>& args, bool reports, Sample& sample)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -179,12 +224,14 @@ bool RunOnce(const char* self, const std::string& mode, Sample& sample)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string t0 = std::to_string(NowNs());
-    setenv("BENCH_T0", t0.c_str(), 1);
-    std::vector<char*> args = {const_cast<char*>(self), const_cast<char*>("--child"),
-                               const_cast<char*>(mode.c_str()), nullptr};
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const qint64 t0 = NowNs();
+    setenv("BENCH_T0", std::to_string(t0).c_str(), 1);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -198,17 +245,87 @@ bool RunOnce(const char* self, const std::string& mode, Sample& sample)
         out.append(buffer, size_t(got));
     close(pipeEnds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(out.c_str(), "%lf %ld %lf", &sample.Ms, &sample.PeakKiB, &sample.CpuMs) == 3;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const qint64 t1 = NowNs();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s exited with %d: %s\n", args[0].c_str(), status, out.c_str());
+        return false;
+    }
+    if (reports)
+        return std::sscanf(out.c_str(), "%lf %ld %lf", &sample.Ms, &sample.PeakKiB, &sample.CpuMs) == 3;
+    // A spawned command's peak is not told: until its exec it counts the spawner's pages.
+    sample.Ms += double(t1 - t0) / 1e6;
+    sample.CpuMs += CpuMs(usage);
+    return true;
+}
+
+// Where the cases work, and what they need there.
+struct Bench {
+    std::string Self;
+    QString Work;
+    QByteArray HalfDeleted; // the list compact and cp start from, written afresh each round
+};
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool RunOnce(const Bench& bench, const std::string& mode, Sample& sample)
+{
+    const auto at = [&bench](const char* name) {
+        return bench.Work + QLatin1Char('/') + QLatin1String(name);
+    };
+    if (mode == "compact") {
+        if (!WriteFile(at("HALF.DAT"), bench.HalfDeleted))
+            return false;
+        return Spawn({LUMO_WORDLIST, "compact", Native(at("HALF.DAT"))}, false, sample);
+    }
+    if (mode == "cp") {
+        QFile::remove(at("COPY.DAT"));
+        if (!WriteFile(at("COPYSOURCE.DAT"), bench.HalfDeleted))
+            return false;
+        return Spawn({"/bin/cp", Native(at("COPYSOURCE.DAT")), Native(at("COPY.DAT"))}, false, sample) &&
+               Spawn({"/bin/sync", Native(at("COPY.DAT")), Native(bench.Work)}, false, sample);
+    }
+    if (mode == "import") {
+        QFile::remove(at("IMPORT.DAT"));
+        return Spawn({LUMO_WORDLIST, "import", Native(at("IMPORT.DAT")), Native(at("words.txt"))}, false,
+                     sample);
+    }
+    if (mode == "script") {
+        QFile::remove(at("SCRIPT.DAT"));
+        return Spawn({"/usr/bin/python3", BENCH_SOURCE_DIR "/import_floor.py", Native(at("words.txt")),
+                      Native(at("SCRIPT.DAT"))},
+                     false, sample);
+    }
+    return Spawn({bench.Self, "--child", mode}, true, sample);
 }
 
 double Median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+double Min(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+double Max(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+struct Row {
+    const char* What;
+    std::string Case;
+    std::string Floor;
+    bool Memory;
+    double Goal;
+};
 
 } // namespace
 
@@ -217,20 +334,31 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return RunChild(argv[2], argc, argv);
 
-    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    Bench bench;
     // The children are this program again, found by its full path: the folder changes below.
     char self[4096] = {};
     if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
         std::fprintf(stderr, "cannot find this program\n");
         return 1;
     }
-    QTemporaryDir work;
+    bench.Self = self;
+    // Lists live on a disk, as users' lists do (a temporary folder may be in memory, where
+    // flushing costs nothing): under BENCH_WORK when given.
+    const QString base = qEnvironmentVariable("BENCH_WORK", QDir::tempPath());
+    QTemporaryDir work(base + QStringLiteral("/lumo-bench-XXXXXX"));
+    bench.Work = work.path();
     const QString list = work.filePath(QStringLiteral("FULL.DAT"));
-    if (!work.isValid() || !WriteList(list)) {
-        std::fprintf(stderr, "cannot write the list\n");
+    const QString dest = work.filePath(QStringLiteral("DEST.DAT"));
+    bench.HalfDeleted = BenchLists::ListBytes(true);
+    if (!work.isValid() || !WriteFile(list, BenchLists::ListBytes(false)) ||
+        !WriteFile(dest, BenchLists::ListBytes(false).left(10 * 133)) ||
+        !WriteFile(work.filePath(QStringLiteral("words.txt")), BenchLists::ImportText(ImportLines))) {
+        std::fprintf(stderr, "cannot write the lists\n");
         return 1;
     }
     setenv("BENCH_LIST", QFile::encodeName(list).constData(), 1);
+    setenv("BENCH_DEST", QFile::encodeName(dest).constData(), 1);
     // An empty settings store naming the list, so the game window opens it and shows no Welcome.
     const QString config = work.filePath(QStringLiteral("config"));
     QDir().mkpath(config);
@@ -250,7 +378,8 @@ int main(int argc, char** argv)
     }
     QDir::setCurrent(work.path()); // where the program would put its backups
 
-    std::vector<std::string> modes = {"bare", "title", "open", "sort", "game"};
+    std::vector<std::string> modes = {"bare",    "title", "open",   "sort",   "transfer", "load",
+                                      "compact", "cp",    "import", "script", "game"};
     if (argc >= 3) { // only the cases named, as in "bare,title"
         const std::string wanted = std::string(",") + argv[2] + ",";
         std::erase_if(modes, [&wanted](const std::string& mode) {
@@ -260,36 +389,73 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<double>> ms;
     std::map<std::string, std::vector<double>> peak;
     std::map<std::string, std::vector<double>> cpu;
-    // Interleaved, so a busy moment of the machine falls on every case alike. The slow game run
+    // Round 0 warms the disk cache and the dynamic loader's and is not counted. The slow game run
     // goes in every other round.
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         for (const std::string& mode : modes) {
-            if (mode == "game" && round % 2 == 1)
+            if (mode == "game" && round % 2 == 0)
                 continue;
             Sample sample;
-            if (!RunOnce(self, mode, sample)) {
+            if (!RunOnce(bench, mode, sample)) {
                 std::fprintf(stderr, "the %s case failed\n", mode.c_str());
                 return 1;
             }
+            if (round == 0)
+                continue;
             ms[mode].push_back(sample.Ms);
             peak[mode].push_back(sample.PeakKiB / 1024.0);
             cpu[mode].push_back(sample.CpuMs);
         }
     }
+    if (ms.count("import") && ms.count("script")) {
+        QFile imported(work.filePath(QStringLiteral("IMPORT.DAT")));
+        QFile scripted(work.filePath(QStringLiteral("SCRIPT.DAT")));
+        if (!imported.open(QIODevice::ReadOnly) || !scripted.open(QIODevice::ReadOnly) ||
+            imported.readAll() != scripted.readAll()) {
+            std::fprintf(stderr, "the import and its floor wrote different bytes\n");
+            return 1;
+        }
+    }
 
-    std::printf("%-6s %5s %10s %10s %10s   (medians; cpu: the child's processor time)\n", "case", "runs",
-                "ms", "peak MiB", "cpu ms");
-    for (const std::string& mode : modes)
-        std::printf("%-6s %5zu %10.1f %10.1f %10.1f\n", mode.c_str(), ms[mode].size(), Median(ms[mode]),
-                    Median(peak[mode]), Median(cpu[mode]));
-    const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
-        return a.empty() || b.empty() ? 0.0 : Median(a) / Median(b);
+    std::printf("%-9s %4s %9s %9s %9s %9s %9s   (ms: wall clock; cpu: the child's processor time)\n", "case",
+                "runs", "median", "min", "max", "peak MiB", "cpu ms");
+    for (const std::string& mode : modes) {
+        const double peakMiB = Median(peak[mode]);
+        std::printf("%-9s %4zu %9.1f %9.1f %9.1f %9s %9.1f\n", mode.c_str(), ms[mode].size(),
+                    Median(ms[mode]), Min(ms[mode]), Max(ms[mode]),
+                    peakMiB > 0 ? QByteArray::number(peakMiB, 'f', 1).constData() : "-", Median(cpu[mode]));
+    }
+
+    const std::vector<Row> table = {
+        {"lumo-wordlist compact / cp + sync", "compact", "cp", false, 1.5},
+        {"lumo-wordlist import / script", "import", "script", false, 1.3},
+        {"transfer window / loading one list", "transfer", "load", false, 1.2},
+        {"first paint, title / bare window", "title", "bare", false, 1.10},
+        {"peak memory, game / bare window", "game", "bare", true, 1.4},
+        {"cold open of a list / read and sort", "open", "sort", false, 1.3},
     };
-    std::printf("\nfirst paint, title / bare window:         %.2fx (goal <= 1.15x; cpu %.2fx)\n",
-                ratio(ms["title"], ms["bare"]), ratio(cpu["title"], cpu["bare"]));
-    std::printf("peak memory, game on full list / bare:    %.2fx (goal <= 1.50x)\n",
-                ratio(peak["game"], peak["bare"]));
-    std::printf("cold open of a full list / read and sort: %.2fx (goal <= 1.30x)\n",
-                ratio(ms["open"], ms["sort"]));
+    std::printf("\n%-37s %8s %8s %8s %8s %15s %6s\n", "ratio", "case", "floor", "median", "min",
+                "rounds p25-p75", "goal");
+    for (const Row& row : table) {
+        auto& figures = row.Memory ? peak : ms;
+        const auto& a = figures[row.Case];
+        const auto& b = figures[row.Floor];
+        if (a.empty() || b.empty())
+            continue;
+        // Each round's case against the same round's floor: the spread a claim must hold over.
+        std::vector<double> perRound;
+        for (size_t i = 0, j = 0; i < a.size(); ++i) {
+            j = row.Case == "game" ? 2 * i : i; // the game ran in every other round
+            if (j < b.size())
+                perRound.push_back(a[i] / b[j]);
+        }
+        std::sort(perRound.begin(), perRound.end());
+        const auto quantile = [&perRound](double q) {
+            return perRound[size_t(q * double(perRound.size() - 1))];
+        };
+        std::printf("%-37s %8.1f %8.1f %7.2fx %7.2fx %7.2f-%.2fx %5.2fx%s\n", row.What, Median(a), Median(b),
+                    Median(a) / Median(b), Min(a) / Min(b), quantile(0.25), quantile(0.75), row.Goal,
+                    row.Memory ? "  (MiB)" : "");
+    }
     return 0;
 }

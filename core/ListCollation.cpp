@@ -44,12 +44,11 @@ bool PlainLetters(QStringView text)
     });
 }
 
-int ComparePlainLetters(QStringView a, QStringView b)
+namespace {
+
+// ComparePlainLetters for texts already trimmed.
+int CompareTrimmedPlainLetters(QStringView a, QStringView b)
 {
-    // Case is not compared, and these letters have no accents: the collator's first level alone
-    // decides, where they stand in alphabetical order.
-    a = TrimmedSpaces(a);
-    b = TrimmedSpaces(b);
     const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
         const int x = a[i].unicode() | 0x20;
@@ -60,6 +59,29 @@ int ComparePlainLetters(QStringView a, QStringView b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+} // namespace
+
+int ComparePlainLetters(QStringView a, QStringView b)
+{
+    // Case is not compared, and these letters have no accents: the collator's first level alone
+    // decides, where they stand in alphabetical order. One pass, the hot path of sorting a list:
+    // past the leading spaces, the first space is where a word of plain letters ends.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && a[i] == QLatin1Char(' '))
+        ++i;
+    while (j < b.size() && b[j] == QLatin1Char(' '))
+        ++j;
+    for (;; ++i, ++j) {
+        const int x = i < a.size() && a[i] != QLatin1Char(' ') ? a[i].unicode() | 0x20 : 0;
+        const int y = j < b.size() && b[j] != QLatin1Char(' ') ? b[j].unicode() | 0x20 : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == 0)
+            return 0;
+    }
+}
+
 int CompareListText(const QString& a, const QString& b)
 {
     if (PlainLetters(a) && PlainLetters(b))
@@ -68,3 +90,19 @@ int CompareListText(const QString& a, const QString& b)
 }
 
 QCollatorSortKey ListSortKey(const QString& text) { return Collator().sortKey(TrimSpaces(text)); }
+
+ListTextKey::ListTextKey(const QString& text) : Text(TrimSpaces(text)), Plain(PlainLetters(Text)) {}
+
+const QCollatorSortKey& ListTextKey::SortKey() const
+{
+    if (!Key)
+        Key = Collator().sortKey(Text);
+    return *Key;
+}
+
+int ListTextKey::Compare(const ListTextKey& other) const
+{
+    if (Plain && other.Plain)
+        return CompareTrimmedPlainLetters(Text, other.Text);
+    return SortKey().compare(other.SortKey());
+}

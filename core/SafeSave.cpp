@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -180,7 +181,7 @@ void CopyInto(const QString& source, Replacement& copy)
         }
         if (got == 0)
             break;
-        copy.Append(block.left(got));
+        copy.Append(QByteArrayView(block).first(got));
         offset += got;
     }
     ::close(fd);
@@ -214,18 +215,29 @@ Replacement::~Replacement()
         ::unlink(Native(Temp).constData());
 }
 
-void Replacement::Append(const QByteArray& bytes)
+void Replacement::Append(QByteArrayView bytes)
 {
-    Gathered += bytes;
-    if (Gathered.size() >= GatherBytes)
+    if (GatheredSize + bytes.size() > GatherBytes)
         WriteGathered();
+    if (bytes.size() >= GatherBytes) {
+        WriteAll(Fd, bytes.data(), bytes.size(), Written, Target);
+        Written += bytes.size();
+        return;
+    }
+    // One buffer for the whole file: a compaction appends tens of thousands of records.
+    if (!Gathered)
+        Gathered.reset(new char[GatherBytes]);
+    std::memcpy(Gathered.get() + GatheredSize, bytes.data(), size_t(bytes.size()));
+    GatheredSize += bytes.size();
 }
 
 void Replacement::WriteGathered()
 {
-    WriteAll(Fd, Gathered.constData(), Gathered.size(), Written, Target);
-    Written += Gathered.size();
-    Gathered.clear();
+    if (GatheredSize == 0)
+        return;
+    WriteAll(Fd, Gathered.get(), GatheredSize, Written, Target);
+    Written += GatheredSize;
+    GatheredSize = 0;
 }
 
 void Replacement::Sync()

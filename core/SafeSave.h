@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <memory>
 
 // Files replaced whole: a kill at any instant, a full disk or a second copy of the program leaves
 // either the old file or the new one under the name, never a part of either. Every failure throws
@@ -22,7 +24,9 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    void Append(const QByteArray& bytes);
+    // Gathers small pieces into large writes; a piece as large as the gathering buffer is
+    // written as it is.
+    void Append(QByteArrayView bytes);
     // Writes what is gathered and flushes the file to disk; nothing is appended after.
     void Sync();
     // Sync, then the atomic rename over the target and a flush of the target's folder.
@@ -41,7 +45,8 @@ private:
     bool Unnamed = false;
     bool Synced = false;
     qint64 Written = 0;
-    QByteArray Gathered;
+    std::unique_ptr<char[]> Gathered; // made on the first piece that is gathered
+    qint64 GatheredSize = 0;
     bool Committed = false;
     bool HasModel = false;
     unsigned Mode = 0;

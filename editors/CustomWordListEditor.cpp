@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -65,11 +66,32 @@ void OpenList(const QString& path, RecordFile::Handle& file, const Report& repor
 }
 
 // The live words of records 1 to the count of `path`, trimmed, each with its record number.
-std::vector<ListItem> LiveWords(const QString& path, int file, const Report& report)
+std::vector<ListItem> LiveWords(const QString& path, int file, const Report& report, int* counted = nullptr)
 {
     int count = 0;
     TryStep([&] { count = RecordCountForLength(RecordFile::FileLength(path)); }, report);
+    if (counted)
+        *counted = count;
     return ReadLiveItems(file, count, ItemText::Trimmed, report);
+}
+
+// A list's items as the game's windows show them (filled to 11 characters), in the order of
+// `list`, which shows them trimmed: spaces at the end change no place in the order.
+std::vector<ListItem> FilledItems(const SortedListBox& list)
+{
+    std::vector<ListItem> items;
+    items.reserve(size_t(list.ListCount()));
+    for (int i = 0; i < list.ListCount(); ++i) {
+        QString text = list.List(i);
+        if (text.size() < WordRecord::WordWidth) {
+            // Made at its size, as ReadLiveItems makes it: a string grown to it holds more.
+            QString filled(WordRecord::WordWidth, QLatin1Char(' '));
+            std::copy(text.cbegin(), text.cend(), filled.begin());
+            text = std::move(filled);
+        }
+        items.push_back({std::move(text), list.ItemData(i)});
+    }
+    return items;
 }
 
 } // namespace
@@ -172,12 +194,23 @@ void CustomWordListEditor::closeEvent(QCloseEvent* event)
 
 void CustomWordListEditor::LoadSourceDatabase()
 {
-    const auto report = Reporter(SourceWhere);
+    bool failed = false;
+    const auto report = [&failed, reporter = Reporter(SourceWhere)](const RunError& error) {
+        failed = true;
+        reporter(error);
+    };
     OpenList(Lists().WordListPath, Lists().WordListFile, report);
     DatabaseListBox->Clear();
-    DatabaseListBox->Items()->AddItems(LiveWords(Lists().WordListPath, Lists().WordListFile, report));
+    int count = 0;
+    DatabaseListBox->Items()->AddItems(LiveWords(Lists().WordListPath, Lists().WordListFile, report, &count));
     SourceName->setText(Lists().WordListPath);
-    OpenWordList();
+    if (failed) {
+        OpenWordList(); // what could not be read here may yet be read there
+        return;
+    }
+    // The game's windows take the words just read and sorted from the file they stay open on,
+    // rather than read and sort the list a second time.
+    OpenWordList(count, FilledItems(*DatabaseListBox->Items()));
 }
 
 void CustomWordListEditor::LoadDestDatabase()

@@ -20,6 +20,28 @@ static void LoadResources()
     Q_UNUSED(loaded);
 }
 
+namespace {
+
+// Every picture of the program is a PNG: read as one, without probing the other image formats,
+// whose plugins (and libjpeg) would otherwise all be loaded at the first picture.
+void ReadAsPng(QImageReader& reader)
+{
+    LoadResources();
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path);
+    ReadAsPng(reader);
+    return reader.read();
+}
+
+QString PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
+
+} // namespace
+
 namespace FormLook {
 
 QFont SansSerif(bool bold) { return FormFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
@@ -97,16 +119,15 @@ void MakeFixedDialog(QWidget* window, QSize clientSize)
     window->setWindowIcon(ProgramIcon());
 }
 
-QPixmap Picture(const QString& name)
-{
-    LoadResources();
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
-}
+QPixmap Picture(const QString& name) { return QPixmap::fromImage(ReadPng(PicturePath(name))); }
+
+QImage PictureImage(const QString& name) { return ReadPng(PicturePath(name)); }
 
 QSize PictureSize(const QString& name)
 {
-    LoadResources();
-    return QImageReader(QStringLiteral(":/pictures/%1.png").arg(name)).size();
+    QImageReader reader(PicturePath(name));
+    ReadAsPng(reader);
+    return reader.size();
 }
 
 QIcon ProgramIcon()
@@ -116,10 +137,10 @@ QIcon ProgramIcon()
     // enough; menus and software centres take the large ones from the installed theme icon.
     // Never freed: an icon must not outlive the application's window system connection.
     static const QIcon* const icon = [] {
-        LoadResources();
         auto* built = new QIcon;
         for (int size : {16, 24, 32, 48})
-            built->addFile(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size), QSize(size, size));
+            built->addPixmap(
+                QPixmap::fromImage(ReadPng(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size))));
         return built;
     }();
     return *icon;

@@ -51,6 +51,8 @@ void MakeFixedDialog(QWidget* window, QSize clientSize);
 
 // One of the pictures in assets/pictures, by file name without extension ("landscape").
 QPixmap Picture(const QString& name);
+// The same picture as an image, for drawing into images.
+QImage PictureImage(const QString& name);
 // Its size, read without decoding it.
 QSize PictureSize(const QString& name);
 // The program's icon at the small sizes window managers show, built once.

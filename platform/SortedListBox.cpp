@@ -122,15 +122,12 @@ void SortedListBox::AddItem(const QString& text, qint32 data)
     LastAdded = row;
 }
 
-void SortedListBox::AddItems(std::vector<ListItem> items)
+namespace {
+
+// Sorts `items` in list order, equal items in the order given; returns where the last item given
+// went.
+int SortInListOrder(std::vector<ListItem>& items)
 {
-    if (items.empty())
-        return;
-    if (ListCount() > 0) { // merging into existing items: one at a time keeps it simple
-        for (ListItem& item : items)
-            AddItem(item.Text, item.Data);
-        return;
-    }
     // The collator's order, with a collator key only for the words that need one: words of plain
     // letters sort by their letters, the others by their keys, and the two runs are merged
     // through the collator. Equal items keep the order given. Keys for a whole full list would
@@ -184,6 +181,26 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
         items[at] = std::move(held);
         order[at] = -1;
     }
+    return last;
+}
+
+} // namespace
+
+void SortedListBox::AddItems(std::vector<ListItem> items)
+{
+    if (items.empty())
+        return;
+    if (ListCount() > 0) { // merging into existing items: one at a time keeps it simple
+        for (ListItem& item : items)
+            AddItem(item.Text, item.Data);
+        return;
+    }
+    // Items given in order (one list read once for two windows) are taken as they are: equal
+    // items keep the order given, so sorting would change nothing.
+    const bool inOrder = std::is_sorted(items.begin(), items.end(), [](const ListItem& a, const ListItem& b) {
+        return CompareListText(a.Text, b.Text) < 0;
+    });
+    const int last = inOrder ? int(items.size()) - 1 : SortInListOrder(items);
     TypedRow = -1;
     Quiet = true;
     Model->Append(std::move(items));

@@ -264,6 +264,29 @@ private slots:
 
     void cleanup() { EndTest(); }
 
+    // The source is read once, and the game's own list takes its words from that reading: what
+    // the game shows must be what reading the list itself gives, the list as it is on disk now
+    // (here changed since the game opened it), equal words in record order included.
+    void theSourceReadOnceFillsTheGamesListAsReadingItWould()
+    {
+        WriteFileBytes(SourcePath(), Ant + Bee);
+        Lists().WordListPath = SourcePath();
+        OpenWordList();
+        const QByteArray changed = RecordBytes(QStringLiteral("Cat"), QStringLiteral("A pet")) + Dodo +
+                                   RecordBytes(QStringLiteral("caf\u00e9"), QStringLiteral("Coffee")) + Cat +
+                                   RecordBytes(QStringLiteral("CAT"), QStringLiteral("Loud")) + Zebra +
+                                   RecordBytes(QStringLiteral("cafe"), QStringLiteral("Plain"));
+        WriteFileBytes(SourcePath(), changed);
+        ShowWith({}, Dest);
+        SortedListBox* game = Form<DatabaseEditor>().DatabaseBox->Items();
+        const QStringList shown = ItemsOf(game);
+        const qint16 count = Lists().RecordCount;
+        OpenWordList();
+        QCOMPARE(shown, ItemsOf(game));
+        QCOMPARE(count, Lists().RecordCount);
+        QCOMPARE(SourceItems(), (QStringList{"cafe=7", "caf\u00e9=3", "Cat=1", "cat=4", "CAT=5", "zebra=6"}));
+    }
+
     void windowIsLaidOutAndShownByTransferWords()
     {
         Hangman& game = Form<Hangman>();

@@ -329,6 +329,39 @@ private slots:
         QCOMPARE(TemporaryFiles(), QStringList());
     }
 
+    // Records are copied a block at a time and written through a gathering buffer: a list long
+    // enough to cross both, with runs of tombstones over the block edges and a partial last
+    // record, keeps exactly its live records, and the backup copied where links fail is whole.
+    void compactionOfALongListKeepsEveryLiveRecord_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::newRow("backup linked") << true;
+        QTest::newRow("backup copied") << false;
+    }
+    void compactionOfALongListKeepsEveryLiveRecord()
+    {
+        QFETCH(bool, links);
+        QByteArray original;
+        QByteArray live;
+        for (int i = 1; i <= 3000; ++i) {
+            const bool gone = i % 7 == 0 || (i >= 900 && i <= 1000) || (i >= 1921 && i <= 1925);
+            const QByteArray record = RecordBytes(QStringLiteral("w%1").arg(i),
+                                                  QStringLiteral("Definition %1").arg(i), gone ? -1 : 0);
+            original += record;
+            if (!gone)
+                live += record;
+        }
+        original += QByteArray(67, 'q');
+        live += QByteArray(67, 'q') + QByteArray(64, ' ') + QByteArray(2, '\0');
+        OpenList(original);
+        if (!links)
+            FaultyFiles::FailLinks(EXDEV);
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath()), live);
+        QCOMPARE(ReadFileBytes(Backup()), original);
+        QCOMPARE(TemporaryFiles(), QStringList());
+    }
+
     void compactionKeepsPermissionsAndOwner()
     {
         const QByteArray original = Cat + Gone1 + Ant;

@@ -8,14 +8,18 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -359,6 +363,114 @@ private slots:
         QCOMPARE(ReadFileBytes(list), RecordBytes(QStringLiteral("cat"), QStringLiteral("A small pet")) +
                                           RecordBytes(QStringLiteral("ant"), {}) +
                                           RecordBytes(QStringLiteral("encyclopedi"), {}));
+    }
+
+    // Words of plain letters are checked for duplicates without the collator; every other pair
+    // through it. Whichever way, a word is a duplicate exactly when the collator finds the two
+    // equal, and the first of equal words is the one named.
+    void duplicatesAreThoseTheCollatorFindsEqual_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("imported");
+        QTest::newRow("plain, case differs") << "Cat"
+                                             << "cAT";
+        QTest::newRow("plain, a prefix") << "cat"
+                                         << "cats";
+        QTest::newRow("plain and accented") << "cafe"
+                                            << "caf\u00e9";
+        QTest::newRow("plain and a ligature") << "aegir"
+                                              << "\u00e6gir";
+        QTest::newRow("plain and sharp s") << "strasse"
+                                           << "stra\u00dfe";
+        QTest::newRow("plain and ordinal a") << "ab"
+                                             << "\u00aab";
+        QTest::newRow("plain and trade mark") << "tm"
+                                              << "\u2122";
+        QTest::newRow("plain and a soft hyphen") << "cat"
+                                                 << "ca\u00adt";
+        QTest::newRow("plain and a hyphen") << "xray"
+                                            << "x-ray";
+        QTest::newRow("plain and inner space") << "icecream"
+                                               << "ice cream";
+        QTest::newRow("accented, case differs") << "\u00e9lan"
+                                                << "\u00c9LAN";
+        QTest::newRow("digits") << "1997"
+                                << "1997";
+    }
+    void duplicatesAreThoseTheCollatorFindsEqual()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, imported);
+        QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const bool equal = collator.compare(listed, imported) == 0;
+        const WordListText::ImportOptions options;
+        for (const bool inList : {true, false}) {
+            // Against a word of the list, and against an earlier line of the text, both ways round.
+            for (const auto& [first, second] : {std::pair{listed, imported}, std::pair{imported, listed}}) {
+                std::vector<WordListText::ExistingWord> existing;
+                std::vector<WordListText::Entry> entries;
+                if (inList)
+                    existing.push_back({4, first});
+                else
+                    entries.push_back({1, first, QStringLiteral("x")});
+                entries.push_back({2, second, QStringLiteral("y")});
+                const auto prepared = WordListText::PrepareRecords(entries, existing, 100, options);
+                QCOMPARE(prepared.Records.size(), size_t(equal ? entries.size() - 1 : entries.size()));
+                if (equal)
+                    QCOMPARE(prepared.Problems.at(0).Text,
+                             QStringLiteral("\"%1\" is already in the list (%2)")
+                                 .arg(second,
+                                      inList ? QStringLiteral("record 4") : QStringLiteral("line 1")));
+            }
+        }
+    }
+
+    // Many words of both kinds: what is kept is the first of each set of words the collator
+    // finds equal, whatever mixture of the two ways decided it.
+    void duplicateCheckKeepsTheFirstOfEqualWords()
+    {
+        QCollator collator(QLocale(QLocale::English, QLocale::UnitedStates));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const QStringList odd = {"caf\u00e9", "Cafe", "x-ray",     "\u00e6gir", "aegir",
+                                 "\u00aab",   "ab",   "AB",        "ss",        "\u00df",
+                                 "\u2122",    "TM",   "ca\u00adt", "1997",      "na\u00efve"};
+        const QString letters = QStringLiteral("aAbBtTmM");
+        std::mt19937 random(11);
+        std::vector<WordListText::ExistingWord> existing;
+        std::vector<WordListText::Entry> entries;
+        QStringList all;
+        for (int i = 0; i < 1500; ++i) {
+            QString word;
+            if (random() % 3 == 0) {
+                word = odd[int(random() % odd.size())];
+            } else {
+                for (int n = 1 + int(random() % 3); n > 0; --n)
+                    word += letters[int(random() % letters.size())];
+            }
+            all << word;
+            if (i < 20)
+                existing.push_back({i + 1, word});
+            else
+                entries.push_back({i + 1, word, QString()});
+        }
+        std::vector<QCollatorSortKey> seen;
+        QStringList expected;
+        for (int i = 0; i < all.size(); ++i) {
+            const QCollatorSortKey key = collator.sortKey(all[i]);
+            const bool repeated = std::any_of(seen.begin(), seen.end(), [&key](const QCollatorSortKey& k) {
+                return k.compare(key) == 0;
+            });
+            if (!repeated)
+                seen.push_back(key);
+            if (!repeated && i >= 20)
+                expected << all[i];
+        }
+        const auto prepared = WordListText::PrepareRecords(entries, existing, 10000, {});
+        QStringList kept;
+        for (const QByteArray& record : prepared.Records)
+            kept << WordRecord::FromBytes(record).TrimmedWord();
+        QCOMPARE(kept, expected);
     }
 
     void exportThenImportGivesTheSameRecords_data()

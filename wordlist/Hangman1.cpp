@@ -38,15 +38,30 @@ auto Reporter(const QString& where)
 }
 
 // The live records of an open list, in their order, byte for byte; a short trailing record is
-// written at its full width.
+// written at its full width. Read a block at a time (under the size that would come from a fresh
+// mapping), each run of live records handed on in one piece.
 void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
 {
+    constexpr int BlockRecords = 960;
     const qint64 records = WholeRecords(RecordFile::LengthOf(listFile));
-    for (qint64 i = 1; i <= records; ++i) {
-        const QByteArray bytes = RecordFile::GetRecord(listFile, int(i));
-        if (WordRecord::BytesDeleted(bytes))
-            continue;
-        compacted.Append(bytes.size() == WordRecord::Size ? bytes : WordRecord::FromBytes(bytes).ToBytes());
+    for (qint64 first = 1; first <= records; first += BlockRecords) {
+        const int count = int(std::min<qint64>(BlockRecords, records - first + 1));
+        const QByteArray block = RecordFile::GetRecords(listFile, int(first), count);
+        const QByteArrayView bytes(block);
+        qsizetype runStart = 0;
+        qsizetype at = 0;
+        for (; at + WordRecord::Size <= bytes.size(); at += WordRecord::Size) {
+            if (!WordRecord::BytesDeleted(bytes.sliced(at, WordRecord::Size)))
+                continue;
+            compacted.Append(bytes.sliced(runStart, at - runStart));
+            runStart = at + WordRecord::Size;
+        }
+        compacted.Append(bytes.sliced(runStart, at - runStart));
+        if (at < bytes.size())
+            compacted.Append(WordRecord::FromBytes(block.sliced(at)).ToBytes());
+        // A file cut meanwhile: a record wholly past its end cannot be read.
+        if ((bytes.size() + WordRecord::Size - 1) / WordRecord::Size < count)
+            throw RunError::FromNumber(ErrorNumber::InputPastEnd);
     }
 }
 
@@ -181,6 +196,14 @@ void OpenWordList()
     std::vector<ListItem> items = ReadLiveItems(lists.WordListFile, lists.RecordCount);
     if (Watcher)
         Watcher->ListOpened(lists.WordListPath, std::move(items));
+}
+
+void OpenWordList(int count, std::vector<ListItem> items)
+{
+    ResetBoard();
+    Lists().RecordCount = qint16(count);
+    if (Watcher)
+        Watcher->ListOpened(Lists().WordListPath, std::move(items));
 }
 
 void CloseWordList(const QString& path, RecordFile::Handle& handle)

@@ -81,6 +81,10 @@ ListWatcher* SetListWatcher(ListWatcher* watcher);
 // Makes WordListPath the current list: resets the board, counts the records, has the windows show
 // the live words and the path. Failing steps are skipped without a message.
 void OpenWordList();
+// OpenWordList for a list just read by the caller: WordListFile is open on WordListPath, which
+// counts `count` records and whose live words are `items`, as ListOpened hands them on. The list
+// is not read again.
+void OpenWordList(int count, std::vector<ListItem> items);
 // Closes `handle` when `path` is not empty.
 void CloseWordList(const QString& path, RecordFile::Handle& handle);
 // Removes the tombstones of the current list through "DATABASE.BAK" and reopens it. A list this

@@ -105,7 +105,7 @@ WordRecord WordRecord::FromBytes(const QByteArray& bytes)
     return record;
 }
 
-bool WordRecord::BytesDeleted(const QByteArray& bytes)
+bool WordRecord::BytesDeleted(QByteArrayView bytes)
 {
     // A short record's missing flag bytes read as 0, so only a whole record can be a tombstone.
     return bytes.size() >= Size && uchar(bytes[Size - 2]) == 0xFF && uchar(bytes[Size - 1]) == 0xFF;

@@ -33,7 +33,7 @@ struct WordRecord {
     static WordRecord FromBytes(const QByteArray& bytes);
     // The same answers as FromBytes(bytes).IsDeleted() and .TrimmedWord(), without decoding the
     // definition: listing a whole file needs only these.
-    static bool BytesDeleted(const QByteArray& bytes);
+    static bool BytesDeleted(QByteArrayView bytes);
     static QString BytesTrimmedWord(const QByteArray& bytes);
 };
 

@@ -5,9 +5,9 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
-#include <QCollatorSortKey>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <map>
 
 namespace WordListText {
@@ -213,10 +213,6 @@ QString CutTo(const QString& text, int width)
 
 qsizetype Characters(const QString& text) { return QStringView(text).toUcs4().size(); }
 
-struct KeyLess {
-    bool operator()(const QCollatorSortKey& a, const QCollatorSortKey& b) const { return a.compare(b) < 0; }
-};
-
 bool IsPrintableByte(uchar b)
 {
     if (b < 0x20 || b == 0x7F)
@@ -400,16 +396,46 @@ ParsedText ParseText(const QByteArray& utf8)
     return parsed;
 }
 
-struct RecordMaker::Seen {
-    std::map<QCollatorSortKey, QString, KeyLess> Words;
+// Where a word was seen first, named only when a duplicate is reported.
+struct Origin {
+    int Number = 0;
+    bool InList = false; // a record of the list, else a line of the text
 };
+
+struct RecordMaker::Seen {
+    std::map<ListTextKey, Origin> Words;
+};
+
+namespace {
+
+// Whether every character of `text` has a byte of its own that is the character's own code
+// (printable ASCII and Latin-1): then a character is one QChar and one byte of the record, and
+// the checks and the encoding need no table. Other texts go the general way.
+bool IsPlainLatin1(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
+    });
+}
+
+// The field of a record holding such a text, cut or filled with spaces to `width` bytes.
+void PutLatin1(char* field, QStringView text, int width)
+{
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    for (qsizetype i = 0; i < n; ++i)
+        field[i] = char(text[i].unicode());
+    std::fill(field + n, field + width, ' ');
+}
+
+} // namespace
 
 RecordMaker::RecordMaker(const std::vector<ExistingWord>& existing, int room, const ImportOptions& options)
     : Words(std::make_unique<Seen>()), Room(room), Options(options)
 {
     if (!Options.AllowDuplicates)
         for (const ExistingWord& word : existing)
-            Words->Words.emplace(ListSortKey(word.Word), QStringLiteral("record %1").arg(word.Record));
+            Words->Words.emplace(ListTextKey(word.Word), Origin{word.Record, true});
 }
 
 RecordMaker::~RecordMaker() = default;
@@ -422,42 +448,61 @@ QByteArray RecordMaker::Make(const Entry& entry, QString& problem)
         problem = QStringLiteral("empty word");
         return {};
     }
-    problem = CharacterProblem(word, QStringLiteral("word"));
-    if (problem.isEmpty())
-        problem = CharacterProblem(definition, QStringLiteral("definition"));
-    if (!problem.isEmpty())
-        return {};
-    if (Characters(word) > WordRecord::WordWidth && !Options.Cut) {
+    // Most texts are plain Latin-1, where a character is a QChar and nothing needs decoding.
+    const bool latin1 = IsPlainLatin1(word) && IsPlainLatin1(definition);
+    if (!latin1) {
+        problem = CharacterProblem(word, QStringLiteral("word"));
+        if (problem.isEmpty())
+            problem = CharacterProblem(definition, QStringLiteral("definition"));
+        if (!problem.isEmpty())
+            return {};
+    }
+    const qsizetype wordCharacters = latin1 ? word.size() : Characters(word);
+    const qsizetype definitionCharacters = latin1 ? definition.size() : Characters(definition);
+    if (wordCharacters > WordRecord::WordWidth && !Options.Cut) {
         problem = QStringLiteral("word \"%1\" is %2 characters, more than %3")
-                      .arg(Echo(word), QString::number(Characters(word)),
+                      .arg(Echo(word), QString::number(wordCharacters),
                            QString::number(WordRecord::WordWidth));
         return {};
     }
-    if (Characters(definition) > WordRecord::DefinitionWidth && !Options.Cut) {
+    if (definitionCharacters > WordRecord::DefinitionWidth && !Options.Cut) {
         problem = QStringLiteral("definition is %1 characters, more than %2")
-                      .arg(Characters(definition))
+                      .arg(definitionCharacters)
                       .arg(WordRecord::DefinitionWidth);
         return {};
     }
-    word = CutTo(word, WordRecord::WordWidth);
-    definition = CutTo(definition, WordRecord::DefinitionWidth);
+    if (wordCharacters > WordRecord::WordWidth)
+        word = CutTo(word, WordRecord::WordWidth);
+    if (definitionCharacters > WordRecord::DefinitionWidth)
+        definition = CutTo(definition, WordRecord::DefinitionWidth);
     const bool full = Made >= Room;
     if (!Options.AllowDuplicates) {
         // Once the list is full, words are only looked up: a text of any length adds nothing.
-        const QCollatorSortKey key = ListSortKey(word);
-        const auto at = Words->Words.find(key);
-        if (at != Words->Words.end()) {
-            problem = QStringLiteral("\"%1\" is already in the list (%2)").arg(word, at->second);
+        ListTextKey key(word);
+        const auto at = Words->Words.lower_bound(key);
+        if (at != Words->Words.end() && at->first.Compare(key) == 0) {
+            const QString origin = (at->second.InList ? QStringLiteral("record %1")
+                                                      : QStringLiteral("line %1"))
+                                       .arg(at->second.Number);
+            problem = QStringLiteral("\"%1\" is already in the list (%2)").arg(word, origin);
             return {};
         }
         if (!full)
-            Words->Words.emplace(key, QStringLiteral("line %1").arg(entry.Line));
+            Words->Words.emplace_hint(at, std::move(key), Origin{entry.Line, false});
     }
     if (full) {
         problem = QStringLiteral("the list is full (%1 records)").arg(MaxRecords);
         return {};
     }
     ++Made;
+    if (latin1) {
+        QByteArray bytes(WordRecord::Size, Qt::Uninitialized);
+        PutLatin1(bytes.data(), word, WordRecord::WordWidth);
+        PutLatin1(bytes.data() + WordRecord::WordWidth, definition, WordRecord::DefinitionWidth);
+        bytes[WordRecord::Size - 2] = 0;
+        bytes[WordRecord::Size - 1] = 0;
+        return bytes;
+    }
     WordRecord record;
     record.SetWord(word);
     record.SetDefinition(definition);

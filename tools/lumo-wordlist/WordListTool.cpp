@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -401,10 +402,14 @@ public:
             [&](const WordListText::Entry& entry) {
                 QString problem;
                 const QByteArray record = maker.Make(entry, problem);
-                if (record.isEmpty())
+                if (record.isEmpty()) {
                     report({entry.Line, problem});
-                else
-                    added += record;
+                    return;
+                }
+                // Grown by doubling: appending alone would copy the whole array again and again.
+                if (added.size() + record.size() > added.capacity())
+                    added.reserve(std::max<qsizetype>(2 * added.capacity(), 64 * 1024));
+                added += record;
             },
             report);
         if (problems > MostProblemsShown)
