@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from the source package in debian/ (format 3.0 (native)): a clean copy
-# of the tracked files goes to build-deb/lumo-hangman-<version>/, dpkg-buildpackage builds there,
-# and the .deb (with its .buildinfo and .changes) lands in build-deb/.
+# of the tracked files goes to build-deb/a/lumo-hangman-<version>/, dpkg-buildpackage builds there,
+# and the .deb (with its .buildinfo and .changes) is copied to build-deb/.
 #   --check   also runs lintian (experimental checks too), desktop-file-validate and
 #             appstreamcli validate on what the package installs
 #   --twice   builds a second time in another folder and compares the two .deb files byte for byte
@@ -24,12 +24,17 @@ $check && scripts/deps.sh lintian desktop-file-utils appstream
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build-deb
 
-# build FOLDER: the package built from a clean copy of the tracked files in FOLDER.
+# One snapshot of the tracked files, so that both builds of --twice build the same sources.
+rm -rf "$out/source"
+mkdir -p "$out/source"
+git ls-files -z | xargs -0 cp --parents -t "$out/source"
+
+# build FOLDER: the package built from a copy of the snapshot in FOLDER.
 build() {
     local folder=$1
     rm -rf "$folder"
-    mkdir -p "$folder/lumo-hangman-$version"
-    git ls-files -z | xargs -0 cp --parents -t "$folder/lumo-hangman-$version"
+    mkdir -p "$folder"
+    cp -a "$out/source" "$folder/lumo-hangman-$version"
     (cd "$folder/lumo-hangman-$version" && dpkg-buildpackage -us -uc -b >"$folder/build.log" 2>&1) || {
         tail -n 40 "$folder/build.log"; exit 1; }
 }
