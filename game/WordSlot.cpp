@@ -16,12 +16,15 @@ void WordSlot::paintEvent(QPaintEvent*)
     const qreal lineTop = height() - thickness - 1;
     const qreal gap = std::max<qreal>(2, metrics.height() / 10);
     const qreal baseline = lineTop - gap;
+    // Every slot's line is at least a blank's width, the letter centred on it: a narrow letter
+    // over a line of its own width, lifted clear of it, would read as a different sign (I as !).
+    const qreal textWidth = metrics.horizontalAdvance(text());
+    const qreal lineWidth = std::max(textWidth, metrics.horizontalAdvance(QStringLiteral("   ")));
     QPainter painter(this);
     painter.setFont(plain);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QPointF(0, baseline), text());
-    painter.fillRect(QRectF(0, lineTop, metrics.horizontalAdvance(text()), thickness),
-                     palette().color(QPalette::WindowText));
+    painter.drawText(QPointF((lineWidth - textWidth) / 2, baseline), text());
+    painter.fillRect(QRectF(0, lineTop, lineWidth, thickness), palette().color(QPalette::WindowText));
 }
 
 QString WordPanel::SpokenWord() const

@@ -202,7 +202,8 @@ private slots:
     }
 
     // Bold capitals stand on their underline with a clear row between, at every scale: with the
-    // font's own underline touching the foot, T read as I.
+    // font's own underline touching the foot, T read as I. Each stands on a whole blank's line:
+    // a line no wider than I, lifted clear of it, made it read as "!".
     void revealedLettersStandClearOfTheirUnderline_data()
     {
         QTest::addColumn<QString>("letter");
@@ -221,21 +222,36 @@ private slots:
         QFont font = slot->font();
         font.setFamily(QStringLiteral("Liberation Sans"));
         slot->setFont(font);
-        slot->setText(letter);
-        QImage image((QSizeF(slot->size()) * scale).toSize(), QImage::Format_ARGB32);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::transparent);
-        slot->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        const auto inked = [&image](int y) {
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 64)
-                    return true;
-            return false;
+        const auto rendered = [slot, scale](const QString& text) {
+            slot->setText(text);
+            QImage image((QSizeF(slot->size()) * scale).toSize(), QImage::Format_ARGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            slot->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
         };
+        const auto inkedWidth = [](const QImage& image, int y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 64) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            return first < 0 ? 0 : last - first + 1;
+        };
+        const auto lowestInkedRow = [&inkedWidth](const QImage& image) {
+            int y = image.height() - 1;
+            while (y >= 0 && inkedWidth(image, y) == 0)
+                --y;
+            return y;
+        };
+        const QImage blank = rendered(QStringLiteral("   "));
+        const QImage image = rendered(letter);
+        const auto inked = [&image, &inkedWidth](int y) { return inkedWidth(image, y) > 0; };
+        QVERIFY(inkedWidth(image, lowestInkedRow(image)) >= inkedWidth(blank, lowestInkedRow(blank)));
         // From the bottom: the underline's rows, then at least one clear row, then the letter.
-        int y = image.height() - 1;
-        while (y >= 0 && !inked(y))
-            --y;
+        int y = lowestInkedRow(image);
         while (y >= 0 && inked(y))
             --y;
         const int gapBottom = y;
