@@ -5,6 +5,7 @@
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
+#include "editors/DatabaseEditor.h"
 #include "editors/AddToDatabase.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
@@ -66,13 +67,15 @@ void OpenList(const QString& path, RecordFile::Handle& file, const Report& repor
 }
 
 // The live words of records 1 to the count of `path`, trimmed, each with its record number.
-std::vector<ListItem> LiveWords(const QString& path, int file, const Report& report, int* counted = nullptr)
+// With `counted`, the count is put there and the reading's digest in `digest`.
+std::vector<ListItem> LiveWords(const QString& path, int file, const Report& report, int* counted = nullptr,
+                                ListDigest* digest = nullptr)
 {
     int count = 0;
     TryStep([&] { count = RecordCountForLength(RecordFile::FileLength(path)); }, report);
     if (counted)
         *counted = count;
-    return ReadLiveItems(file, count, ItemText::Trimmed, report);
+    return ReadLiveItems(file, count, ItemText::Trimmed, report, digest);
 }
 
 // A list's items as the game's windows show them (filled to 11 characters), in the order of
@@ -90,6 +93,21 @@ std::vector<ListItem> FilledItems(const SortedListBox& list)
             text = std::move(filled);
         }
         items.push_back({std::move(text), list.ItemData(i)});
+    }
+    return items;
+}
+
+// The game's items as the source shows them: trimmed, as reading the list with ItemText::Trimmed
+// gives them (the filling is the only space at their end).
+std::vector<ListItem> TrimmedItems(const std::vector<ListItem>& filled)
+{
+    std::vector<ListItem> items;
+    items.reserve(filled.size());
+    for (const ListItem& item : filled) {
+        qsizetype length = item.Text.size();
+        while (length > 0 && item.Text[length - 1] == QLatin1Char(' '))
+            --length;
+        items.push_back({item.Text.left(length), item.Data});
     }
     return items;
 }
@@ -201,16 +219,38 @@ void CustomWordListEditor::LoadSourceDatabase()
     };
     OpenList(Lists().WordListPath, Lists().WordListFile, report);
     DatabaseListBox->Clear();
-    int count = 0;
-    DatabaseListBox->Items()->AddItems(LiveWords(Lists().WordListPath, Lists().WordListFile, report, &count));
     SourceName->setText(Lists().WordListPath);
+    if (!failed && TakeGamesList())
+        return;
+    int count = 0;
+    ListDigest digest;
+    DatabaseListBox->Items()->AddItems(
+        LiveWords(Lists().WordListPath, Lists().WordListFile, report, &count, &digest));
     if (failed) {
         OpenWordList(); // what could not be read here may yet be read there
         return;
     }
     // The game's windows take the words just read and sorted from the file they stay open on,
     // rather than read and sort the list a second time.
-    OpenWordList(count, FilledItems(*DatabaseListBox->Items()));
+    OpenWordList(count, FilledItems(*DatabaseListBox->Items()), digest);
+}
+
+bool CustomWordListEditor::TakeGamesList()
+{
+    // The game's windows mostly show the source already: while the file holds just the records
+    // they were given the words from, the source takes those words rather than read and sort the
+    // list again, and the game's windows are given them back as a fresh reading would give them.
+    int count = 0;
+    if (!Lists().WordListDigest ||
+        !TryStep([&count] { count = RecordCountForLength(RecordFile::FileLength(Lists().WordListPath)); }) ||
+        DigestOfRecords(Lists().WordListFile, count) != Lists().WordListDigest)
+        return false;
+    std::vector<ListItem> shown = Form<DatabaseEditor>().TakeOpenedList();
+    if (shown.empty())
+        return false;
+    DatabaseListBox->Items()->AddItems(TrimmedItems(shown));
+    OpenWordList(count, std::move(shown), Lists().WordListDigest);
+    return true;
 }
 
 void CustomWordListEditor::LoadDestDatabase()

@@ -66,6 +66,9 @@ protected:
 private:
     // No item selected in either list, and both buttons off until the next click in a list.
     void ClearSelections();
+    // Fills the source from the game's list when that still shows the file as it is; false when
+    // the source must be read.
+    bool TakeGamesList();
 
     // The destination may only be read: Add and Delete stay off.
     bool DestReadOnly = false;

@@ -414,6 +414,7 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
     WordBox->clear();
     DefinitionBox->clear();
     DatabaseBox->Items()->AddItems(std::move(items));
+    OpenedRevision = DatabaseBox->Items()->Revision();
     if (DatabaseBox->Items()->ListCount() > 0)
         DatabaseBox->Items()->SetListIndex(0);
     // A list this user may not change is shown, but offers no change.
@@ -425,6 +426,13 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
 }
 
 void DatabaseEditor::EmptyList() { DatabaseBox->Clear(); }
+
+std::vector<ListItem> DatabaseEditor::TakeOpenedList()
+{
+    if (DatabaseBox->Items()->Revision() != OpenedRevision)
+        return {};
+    return DatabaseBox->Items()->TakeItems();
+}
 
 void DatabaseEditor::TellIfReadOnly()
 {

@@ -56,6 +56,9 @@ public:
 
     // Empties the list of words (a new list is on its way).
     void EmptyList();
+    // The items ShowOpenedList was given, taken out of the list, while the list holds just them
+    // (nothing added or removed since); otherwise none, and the list stays as it is.
+    std::vector<ListItem> TakeOpenedList();
 
     void ClearWordBoxes();
     void DisableButtons();
@@ -98,6 +101,7 @@ private:
     void TellIfReadOnly();
     // The list the user was last told may only be read.
     QString ToldReadOnly;
+    quint64 OpenedRevision = ~quint64(0); // the list's revision once ShowOpenedList filled it
     void ListEmptied();
     void KeepDefinitionWithinLimit(int position, int added);
 };

@@ -61,11 +61,13 @@ public:
         endRemoveRows();
     }
 
-    void Clear()
+    std::vector<ListItem> Take()
     {
         beginResetModel();
+        std::vector<ListItem> taken = std::move(Items);
         Items.clear();
         endResetModel();
+        return taken;
     }
 
     std::vector<ListItem> Items;
@@ -115,6 +117,7 @@ int SortedListBox::FirstNotBefore(const QString& text) const
 void SortedListBox::AddItem(const QString& text, qint32 data)
 {
     TypedRow = -1;
+    ++Changes;
     const int row = InsertPosition(text);
     Quiet = true;
     Model->Insert(row, {text, data});
@@ -190,6 +193,7 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
 {
     if (items.empty())
         return;
+    ++Changes;
     if (ListCount() > 0) { // merging into existing items: one at a time keeps it simple
         for (ListItem& item : items)
             AddItem(item.Text, item.Data);
@@ -213,18 +217,23 @@ void SortedListBox::RemoveItem(int index)
     TypedRow = -1;
     if (index < 0 || index >= ListCount())
         return;
+    ++Changes;
     Quiet = true;
     Model->Remove(index);
     Quiet = false;
 }
 
-void SortedListBox::Clear()
+void SortedListBox::Clear() { TakeItems(); }
+
+std::vector<ListItem> SortedListBox::TakeItems()
 {
     TypedRow = -1;
+    ++Changes;
     Quiet = true;
-    Model->Clear();
+    std::vector<ListItem> items = Model->Take();
     Quiet = false;
     LastAdded = -1;
+    return items;
 }
 
 int SortedListBox::ListCount() const { return int(Model->Items.size()); }

@@ -24,6 +24,10 @@ public:
     void AddItems(std::vector<ListItem> items);
     void RemoveItem(int index);
     void Clear();
+    // Empties the list, handing its items over in their order.
+    std::vector<ListItem> TakeItems();
+    // Counts the changes to the items: equal while the items stay as they were.
+    quint64 Revision() const { return Changes; }
 
     int ListCount() const;
     QString List(int index) const;
@@ -62,6 +66,7 @@ private:
 
     ListItemModel* Model;
     int LastAdded = -1;
+    quint64 Changes = 0;
     bool Quiet = false; // selection changes made by Clear/RemoveItem run no click handling
     int TypedRow = -1;  // selected by typing, so a click on it still owes the click handling
 };

@@ -287,6 +287,59 @@ private slots:
         QCOMPARE(SourceItems(), (QStringList{"cafe=7", "caf\u00e9=3", "Cat=1", "cat=4", "CAT=5", "zebra=6"}));
     }
 
+    // While the file holds just the records the game's list was filled from, the source takes the
+    // game's words instead of reading the list; a record changed in place since (the size the
+    // same), or a game list changed since, has the list read. Either way both lists show what
+    // reading the file gives now.
+    void theSourceTakesTheGamesWordsOnlyWhileTheFileIsAsRead_data()
+    {
+        QTest::addColumn<int>("record"); // changed in place; 0 for none
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("gameListChanged");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("unchanged") << 0 << QByteArray() << false << true;
+        QTest::newRow("a word changed in place")
+            << 2 << RecordBytes(QStringLiteral("bet"), QStringLiteral("A wager")) << false << false;
+        QTest::newRow("a word deleted in place")
+            << 1 << RecordBytes(QStringLiteral("ant"), QStringLiteral("A tiny insect"), -1) << false << false;
+        QTest::newRow("the game's list changed, not the file") << 0 << QByteArray() << true << false;
+    }
+
+    void theSourceTakesTheGamesWordsOnlyWhileTheFileIsAsRead()
+    {
+        QFETCH(int, record);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, gameListChanged);
+        QFETCH(bool, taken);
+        WriteFileBytes(SourcePath(), Source);
+        Lists().WordListPath = SourcePath();
+        OpenWordList();
+        SortedListBox* game = Form<DatabaseEditor>().DatabaseBox->Items();
+        if (record > 0) {
+            const int file = RecordFile::FreeFile();
+            RecordFile::OpenRandom(file, SourcePath(), 133);
+            RecordFile::PutRecord(file, record, bytes);
+            RecordFile::Close(file);
+        }
+        if (gameListChanged)
+            game->RemoveItem(game->ListCount() - 1);
+        const QString firstBefore = game->List(0);
+
+        ShowWith({}, Dest);
+        const QStringList source = SourceItems();
+        const QStringList shown = ItemsOf(game);
+        // The same strings, not equal ones read again.
+        QCOMPARE(game->List(0).constData() == firstBefore.constData(), taken);
+        OpenWordList();
+        QCOMPARE(shown, ItemsOf(game));
+        QStringList trimmed;
+        for (int i = 0; i < game->ListCount(); ++i)
+            trimmed << QStringLiteral("%1=%2").arg(TrimSpaces(game->List(i))).arg(game->ItemData(i));
+        QCOMPARE(source, trimmed);
+        if (record == 2)
+            QVERIFY(source.contains(QStringLiteral("bet=2")));
+    }
+
     void windowIsLaidOutAndShownByTransferWords()
     {
         Hangman& game = Form<Hangman>();

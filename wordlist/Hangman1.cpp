@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -132,8 +133,29 @@ qint64 WholeRecords(qint64 length)
     return length <= 0 ? 0 : (length * 2 + WordRecord::Size) / (2 * WordRecord::Size);
 }
 
+namespace {
+
+// Records 1 to `count` of `file`, a block of records a read (small enough to come from the heap,
+// not from a fresh mapping): `block` is handed each block as read, which may be shorter than asked
+// where the file has a bad spot or has become shorter.
+// A digest starts from the number of records it covers.
+ListDigest DigestSeed(int count) { return size_t(std::max(count, 0)); }
+
+template <class Block> void ReadInBlocks(int file, int count, Block&& block)
+{
+    constexpr int BlockRecords = 240;
+    for (int first = 1; first <= count; first += BlockRecords) {
+        const int records = std::min(BlockRecords, count - first + 1);
+        QByteArray bytes;
+        TryStep([&] { bytes = RecordFile::GetRecords(file, first, records); });
+        block(first, records, bytes);
+    }
+}
+
+} // namespace
+
 std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
-                                    const std::function<void(const RunError&)>& report)
+                                    const std::function<void(const RunError&)>& report, ListDigest* digest)
 {
     std::vector<ListItem> items;
     items.reserve(size_t(std::max(count, 0)));
@@ -159,14 +181,12 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
                 report(error);
         }
     };
-    // One pass over the file, a block of records a read (small enough to come from the heap, not
-    // from a fresh mapping). Where a block cannot be read, or the file has become shorter, its
-    // records are read one by one, so that only those at a bad spot are skipped.
-    constexpr int BlockRecords = 240;
-    for (int first = 1; first <= count; first += BlockRecords) {
-        const int records = std::min(BlockRecords, count - first + 1);
-        QByteArray block;
-        TryStep([&] { block = RecordFile::GetRecords(file, first, records); });
+    // Where a block cannot be read whole, its records are read one by one, so that only those at
+    // a bad spot are skipped; what was read so is not vouched for by a digest.
+    ListDigest read = DigestSeed(count);
+    ReadInBlocks(file, count, [&](int first, int records, const QByteArray& block) {
+        if (read)
+            read = qHashBits(block.constData(), size_t(block.size()), *read);
         for (int i = first; i < first + records; ++i) {
             const qint64 offset = qint64(i - first) * RecordLength;
             if (offset < block.size()) {
@@ -174,10 +194,26 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
                 add(QByteArray::fromRawData(block.constData() + offset, length), i);
                 continue;
             }
+            read.reset();
             readOne(i);
         }
-    }
+    });
+    if (digest)
+        *digest = read;
     return items;
+}
+
+ListDigest DigestOfRecords(int file, int count)
+{
+    ListDigest read = DigestSeed(count);
+    ReadInBlocks(file, count, [&read](int, int records, const QByteArray& block) {
+        // As ReadLiveItems: a block without some record's first byte is no reading to vouch for.
+        if (block.size() <= qint64(records - 1) * RecordLength)
+            read.reset();
+        if (read)
+            read = qHashBits(block.constData(), size_t(block.size()), *read);
+    });
+    return read;
 }
 
 void OpenWordList()
@@ -193,15 +229,17 @@ void OpenWordList()
             lists.RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(lists.WordListPath)));
         });
 
-    std::vector<ListItem> items = ReadLiveItems(lists.WordListFile, lists.RecordCount);
+    std::vector<ListItem> items =
+        ReadLiveItems(lists.WordListFile, lists.RecordCount, ItemText::Filled, {}, &lists.WordListDigest);
     if (Watcher)
         Watcher->ListOpened(lists.WordListPath, std::move(items));
 }
 
-void OpenWordList(int count, std::vector<ListItem> items)
+void OpenWordList(int count, std::vector<ListItem> items, ListDigest digest)
 {
     ResetBoard();
     Lists().RecordCount = qint16(count);
+    Lists().WordListDigest = digest;
     if (Watcher)
         Watcher->ListOpened(Lists().WordListPath, std::move(items));
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The routines shared by every window of the program: opening, closing and compacting word lists,
@@ -23,6 +24,11 @@ namespace Hangman1 {
 
 constexpr int RecordLength = 133;
 
+// A digest of a list's records as they were read, so that a window can tell whether the file
+// still holds just what the game's windows were given without reading and sorting it again.
+// Empty where some record could not be read whole.
+using ListDigest = std::optional<size_t>;
+
 // The open word lists: the current list and, during a transfer, the destination. Each list's file
 // belongs to its handle here; closing one never touches the other, even when a compaction has
 // closed both and their numbers have been given out again.
@@ -31,6 +37,8 @@ public:
     QString WordListPath;
     RecordFile::Handle WordListFile;
     qint16 RecordCount = 0;
+    // Of the records the windows were last given the current list's words from.
+    ListDigest WordListDigest;
     QString DestListPath;
     RecordFile::Handle DestListFile;
 
@@ -83,8 +91,8 @@ ListWatcher* SetListWatcher(ListWatcher* watcher);
 void OpenWordList();
 // OpenWordList for a list just read by the caller: WordListFile is open on WordListPath, which
 // counts `count` records and whose live words are `items`, as ListOpened hands them on. The list
-// is not read again.
-void OpenWordList(int count, std::vector<ListItem> items);
+// is not read again. `digest` is that reading's, when the caller took one.
+void OpenWordList(int count, std::vector<ListItem> items, ListDigest digest = {});
 // Closes `handle` when `path` is not empty.
 void CloseWordList(const QString& path, RecordFile::Handle& handle);
 // Removes the tombstones of the current list through "DATABASE.BAK" and reopens it. A list this
@@ -167,8 +175,12 @@ enum class ItemText { Filled, Trimmed };
 
 // The items for records 1 to `count` of an open list: one per live record, the record number as
 // item data. A record that cannot be read is skipped and handed to `report`, when given.
+// With `digest`, the digest of the records read is put there.
 std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text = ItemText::Filled,
-                                    const std::function<void(const RunError&)>& report = {});
+                                    const std::function<void(const RunError&)>& report = {},
+                                    ListDigest* digest = nullptr);
+// The digest that ReadLiveItems would give for records 1 to `count` of `file` now.
+ListDigest DigestOfRecords(int file, int count);
 
 // Every record of a list file of this many bytes, uncapped (compaction keeps records past the
 // 32,767 that the game counts).
