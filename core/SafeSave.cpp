@@ -10,11 +10,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace SafeSave {
 namespace {
@@ -322,13 +324,22 @@ void Unshare(const QString& backup, const QString& source)
 
 void RemoveLeftReplacements(const QString& target)
 {
+    // Compared as bytes, not as a pattern: a list's name may hold "[", "*" or "?".
     const QFileInfo info(target);
-    const QStringList left = QDir(info.absolutePath())
-                                 .entryList({QStringLiteral(".") + info.fileName() +
-                                             QStringLiteral(".lumo-*")},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : left)
-        ::unlink(Native(info.absolutePath() + QLatin1Char('/') + name).constData());
+    const QByteArray folder = Native(info.absolutePath());
+    const QByteArray prefix = "." + Native(info.fileName()) + ".lumo-";
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    std::vector<QByteArray> left;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() > prefix.size() && name.startsWith(prefix))
+            left.push_back(name);
+    }
+    ::closedir(entries);
+    for (const QByteArray& name : left)
+        ::unlink((folder + '/' + name).constData()); // never a folder: unlink refuses those
 }
 
 bool FolderTakesFiles(const QString& folder)

@@ -428,6 +428,33 @@ private slots:
         QCOMPARE(TemporaryFiles(), QStringList());
     }
 
+    // What a kill left of an earlier compaction of this list goes with the next one; a name with
+    // the characters of a file pattern in it is a name like any other, and another list's files
+    // stay.
+    void aCompactionRemovesWhatAKillLeftOfThisListOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("LIST.DAT");
+        QTest::newRow("brackets") << QStringLiteral("a[1].DAT");
+        QTest::newRow("star and question mark") << QStringLiteral("*?.DAT");
+    }
+
+    void aCompactionRemovesWhatAKillLeftOfThisListOnly()
+    {
+        QFETCH(QString, name);
+        WriteFileBytes(ListPath(name), Cat + Gone1 + Ant);
+        const QString left = ListPath(QStringLiteral(".") + name + QStringLiteral(".lumo-2f9a1c"));
+        const QString others = ListPath(QStringLiteral(".a1.DAT.lumo-2f9a1c"));
+        WriteFileBytes(left, Cat);
+        WriteFileBytes(others, Cat);
+        Lists().WordListPath = ListPath(name);
+        OpenWordList();
+        SaveDatabase();
+        QCOMPARE(ReadFileBytes(ListPath(name)), Cat + Ant);
+        QVERIFY(!QFileInfo::exists(left));
+        QVERIFY(QFileInfo::exists(others));
+    }
+
     void compactingTheBackupItselfKeepsEveryWord()
     {
         // The natural way to recover: open DATABASE.BAK from the current folder as the list.

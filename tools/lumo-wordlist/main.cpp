@@ -2,15 +2,17 @@
 // lumo-wordlist: keeps word lists from the command line. It needs no display and opens no window.
 #include "WordListTool.h"
 
-#include <QCoreApplication>
+#include <QByteArrayList>
 
 #include <cstdio>
 
+// No QCoreApplication: the tool runs no event loop and reads no settings, and making one (its
+// event dispatcher, the C library's locale) is a tenth of a short command's time. Qt takes file
+// names as UTF-8 without it.
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
-    // The bytes themselves: QCoreApplication::arguments() turns a file name that is not UTF-8
-    // into another name.
+    // The bytes themselves: QCoreApplication::arguments() would turn a file name that is not
+    // UTF-8 into another name.
     QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
