@@ -117,9 +117,11 @@ void HMTitlePage::Timer1_Timer()
     Timer1->stop();
     Dialogs().SetBusyPointer(false);
     HideForm();
-    // Never shown again: its pictures need not stay in memory beside the game's.
+    // Never shown again: its pictures, and the window system's surface behind it, need not stay
+    // in memory beside the game's. Shown again, the window would be made anew.
     SurfaceImage = QImage();
     TitlePicture->SetPicture(QImage());
+    destroy();
     Hangman& game = Form<Hangman>();
     game.FormLoad();
     game.ShowModeless();

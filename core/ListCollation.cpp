@@ -82,14 +82,14 @@ int ComparePlainLetters(QStringView a, QStringView b)
     }
 }
 
-int CompareListText(const QString& a, const QString& b)
+int CompareListText(QStringView a, QStringView b)
 {
     if (PlainLetters(a) && PlainLetters(b))
         return ComparePlainLetters(a, b);
-    return Collator().compare(TrimSpaces(a), TrimSpaces(b));
+    return Collator().compare(TrimmedSpaces(a), TrimmedSpaces(b));
 }
 
-QCollatorSortKey ListSortKey(const QString& text) { return Collator().sortKey(TrimSpaces(text)); }
+QCollatorSortKey ListSortKey(QStringView text) { return Collator().sortKey(TrimmedSpaces(text).toString()); }
 
 ListTextKey::ListTextKey(const QString& text) : Text(TrimSpaces(text)), Plain(PlainLetters(Text)) {}
 

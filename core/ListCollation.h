@@ -8,7 +8,7 @@
 
 // The one order of every sorted list and of the search over it: case-insensitive, in a fixed
 // locale (so LANG does not change it), with spaces at both ends ignored.
-int CompareListText(const QString& a, const QString& b);
+int CompareListText(QStringView a, QStringView b);
 
 // Whether the text is made of the letters A-Z and a-z alone, spaces at both ends ignored.
 bool PlainLetters(QStringView text);
@@ -18,7 +18,7 @@ int ComparePlainLetters(QStringView a, QStringView b);
 // Removes spaces (only spaces, not tabs or other blanks) at both ends.
 QString TrimSpaces(const QString& text);
 QStringView TrimmedSpaces(QStringView text);
-QCollatorSortKey ListSortKey(const QString& text);
+QCollatorSortKey ListSortKey(QStringView text);
 
 // A text's place in CompareListText's order, for ordered sets of many texts: two words of plain
 // letters are compared by their letters, any other pair by collator sort keys, each made when

@@ -4,9 +4,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -151,19 +151,39 @@ std::optional<bool> BoolFromText(const QString& text)
 
 std::optional<qint64> RoundedNumber(const QString& text)
 {
+    // White space (ASCII, as a pattern's \s), an optional sign, digits, an optional point and
+    // digits, white space. Read by hand: the game reads its settings before its first paint, and
+    // a pattern engine would be loaded for this alone.
+    const auto space = [](QChar c) { return c == QLatin1Char(' ') || (c >= QChar(9) && c <= QChar(13)); };
+    const auto digits = [](QStringView from) {
+        qsizetype n = 0;
+        while (n < from.size() && from[n] >= QLatin1Char('0') && from[n] <= QLatin1Char('9'))
+            ++n;
+        return from.first(n);
+    };
+    QStringView rest(text);
+    while (!rest.isEmpty() && space(rest.front()))
+        rest = rest.sliced(1);
+    while (!rest.isEmpty() && space(rest.back()))
+        rest.chop(1);
+    bool negative = false;
     // U+2212 is the minus sign that typography and some keyboards produce instead of "-".
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*([+\\-\\x{2212}]?)([0-9]*)(?:\\.([0-9]*))?\\s*$"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const bool negative = !match.captured(1).isEmpty() && match.captured(1) != QLatin1String("+");
-    QString whole = match.captured(2);
-    const QString fraction = match.captured(3);
-    if (whole.isEmpty() && fraction.isEmpty())
+    if (!rest.isEmpty() && (rest.front() == QLatin1Char('+') || rest.front() == QLatin1Char('-') ||
+                            rest.front() == QChar(0x2212))) {
+        negative = rest.front() != QLatin1Char('+');
+        rest = rest.sliced(1);
+    }
+    QStringView whole = digits(rest);
+    rest = rest.sliced(whole.size());
+    QStringView fraction;
+    if (!rest.isEmpty() && rest.front() == QLatin1Char('.')) {
+        fraction = digits(rest.sliced(1));
+        rest = rest.sliced(1 + fraction.size());
+    }
+    if (!rest.isEmpty() || (whole.isEmpty() && fraction.isEmpty()))
         return std::nullopt;
     while (whole.startsWith(QLatin1Char('0')))
-        whole.remove(0, 1);
+        whole = whole.sliced(1);
 
     qint64 value = 0;
     if (whole.size() > 15) {
@@ -172,7 +192,8 @@ std::optional<qint64> RoundedNumber(const QString& text)
         value = whole.isEmpty() ? 0 : whole.toLongLong();
         if (!fraction.isEmpty()) {
             const QChar first = fraction.front();
-            const bool moreAfterFirst = fraction.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+            const bool moreAfterFirst = std::any_of(fraction.begin() + 1, fraction.end(),
+                                                    [](QChar c) { return c != QLatin1Char('0'); });
             // Above a half up; an exact half to the even neighbour.
             if (first > QLatin1Char('5') || (first == QLatin1Char('5') && (moreAfterFirst || value % 2 != 0)))
                 ++value;

@@ -84,16 +84,8 @@ std::vector<ListItem> FilledItems(const SortedListBox& list)
 {
     std::vector<ListItem> items;
     items.reserve(size_t(list.ListCount()));
-    for (int i = 0; i < list.ListCount(); ++i) {
-        QString text = list.List(i);
-        if (text.size() < WordRecord::WordWidth) {
-            // Made at its size, as ReadLiveItems makes it: a string grown to it holds more.
-            QString filled(WordRecord::WordWidth, QLatin1Char(' '));
-            std::copy(text.cbegin(), text.cend(), filled.begin());
-            text = std::move(filled);
-        }
-        items.push_back({std::move(text), list.ItemData(i)});
-    }
+    for (int i = 0; i < list.ListCount(); ++i)
+        items.emplace_back(list.List(i).leftJustified(WordRecord::WordWidth), list.ItemData(i));
     return items;
 }
 
@@ -104,10 +96,10 @@ std::vector<ListItem> TrimmedItems(const std::vector<ListItem>& filled)
     std::vector<ListItem> items;
     items.reserve(filled.size());
     for (const ListItem& item : filled) {
-        qsizetype length = item.Text.size();
-        while (length > 0 && item.Text[length - 1] == QLatin1Char(' '))
-            --length;
-        items.push_back({item.Text.left(length), item.Data});
+        QStringView text = item.Text();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        items.emplace_back(text, item.Data);
     }
     return items;
 }

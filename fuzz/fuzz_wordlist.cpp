@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<ListItem> items = Hangman1::ReadLiveItems(number, count);
     Check(int(items.size()) <= count);
     for (const ListItem& item : items) {
-        Check(item.Text.size() >= WordRecord::WordWidth);
+        Check(item.Text().size() >= WordRecord::WordWidth);
         Check(item.Data >= 1 && item.Data <= count);
     }
     RecordFile::Close(number);

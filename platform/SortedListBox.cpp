@@ -24,10 +24,10 @@ public:
         if (!index.isValid() || index.row() >= int(Items.size()))
             return {};
         if (role == Qt::DisplayRole)
-            return Items[index.row()].Text;
+            return Items[index.row()].Text().toString();
         // Words are stored filled with spaces; readers speak them without.
         if (role == Qt::AccessibleTextRole)
-            return Items[index.row()].Text.trimmed();
+            return Items[index.row()].Text().trimmed().toString();
         if (role == Qt::UserRole)
             return Items[index.row()].Data;
         return {};
@@ -99,7 +99,7 @@ int SortedListBox::InsertPosition(const QString& text) const
     const auto& items = Model->Items;
     const auto at = std::upper_bound(items.begin(), items.end(), text,
                                      [](const QString& t, const ListItem& item) {
-                                         return CompareListText(t, item.Text) < 0;
+                                         return CompareListText(t, item.Text()) < 0;
                                      });
     return int(at - items.begin());
 }
@@ -109,7 +109,7 @@ int SortedListBox::FirstNotBefore(const QString& text) const
     const auto& items = Model->Items;
     const auto at = std::lower_bound(items.begin(), items.end(), text,
                                      [](const ListItem& item, const QString& t) {
-                                         return CompareListText(item.Text, t) < 0;
+                                         return CompareListText(item.Text(), t) < 0;
                                      });
     return int(at - items.begin());
 }
@@ -140,21 +140,21 @@ int SortInListOrder(std::vector<ListItem>& items)
     std::vector<int> order;
     order.reserve(items.size());
     for (int i = 0; i < int(items.size()); ++i)
-        if (PlainLetters(items[i].Text))
+        if (PlainLetters(items[i].Text()))
             order.push_back(i);
     const size_t plainCount = order.size();
     for (int i = 0; i < int(items.size()); ++i)
-        if (!PlainLetters(items[i].Text))
+        if (!PlainLetters(items[i].Text()))
             order.push_back(i);
     const auto middle = order.begin() + qsizetype(plainCount);
     std::stable_sort(order.begin(), middle, [&items](int a, int b) {
-        return ComparePlainLetters(items[a].Text, items[b].Text) < 0;
+        return ComparePlainLetters(items[a].Text(), items[b].Text()) < 0;
     });
     {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(size_t(order.end() - middle));
         for (auto at = middle; at != order.end(); ++at)
-            keys.push_back(ListSortKey(items[*at].Text));
+            keys.push_back(ListSortKey(items[*at].Text()));
         std::vector<int> byKey(keys.size());
         std::iota(byKey.begin(), byKey.end(), 0);
         std::stable_sort(byKey.begin(), byKey.end(),
@@ -164,7 +164,7 @@ int SortInListOrder(std::vector<ListItem>& items)
         std::copy(byKey.begin(), byKey.end(), middle);
     }
     std::inplace_merge(order.begin(), middle, order.end(), [&items](int a, int b) {
-        const int c = CompareListText(items[a].Text, items[b].Text);
+        const int c = CompareListText(items[a].Text(), items[b].Text());
         return c < 0 || (c == 0 && a < b);
     });
     const int last = int(std::find(order.begin(), order.end(), int(items.size()) - 1) - order.begin());
@@ -196,13 +196,13 @@ void SortedListBox::AddItems(std::vector<ListItem> items)
     ++Changes;
     if (ListCount() > 0) { // merging into existing items: one at a time keeps it simple
         for (ListItem& item : items)
-            AddItem(item.Text, item.Data);
+            AddItem(item.Text().toString(), item.Data);
         return;
     }
     // Items given in order (one list read once for two windows) are taken as they are: equal
     // items keep the order given, so sorting would change nothing.
     const bool inOrder = std::is_sorted(items.begin(), items.end(), [](const ListItem& a, const ListItem& b) {
-        return CompareListText(a.Text, b.Text) < 0;
+        return CompareListText(a.Text(), b.Text()) < 0;
     });
     const int last = inOrder ? int(items.size()) - 1 : SortInListOrder(items);
     TypedRow = -1;
@@ -240,14 +240,14 @@ int SortedListBox::ListCount() const { return int(Model->Items.size()); }
 
 QString SortedListBox::List(int index) const
 {
-    return index >= 0 && index < ListCount() ? Model->Items[index].Text : QString();
+    return index >= 0 && index < ListCount() ? Model->Items[index].Text().toString() : QString();
 }
 
 int SortedListBox::FindExact(const QString& text) const
 {
     const auto& items = Model->Items;
     const auto found = std::find_if(items.cbegin(), items.cend(),
-                                    [&text](const auto& item) { return item.Text == text; });
+                                    [&text](const auto& item) { return item.Text() == text; });
     return found == items.cend() ? -1 : int(found - items.cbegin());
 }
 

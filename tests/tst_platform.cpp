@@ -310,14 +310,15 @@ private slots:
             items.push_back({word, i});
         }
         for (size_t i = 0; i + 1 < items.size(); ++i) {
-            const int got = CompareListText(items[i].Text, items[i + 1].Text);
-            const int want = oracle(items[i].Text, items[i + 1].Text);
-            QVERIFY2((got > 0) - (got < 0) == (want > 0) - (want < 0),
-                     qPrintable(items[i].Text + QStringLiteral(" | ") + items[i + 1].Text));
+            const QString a = items[i].Text().toString();
+            const QString b = items[i + 1].Text().toString();
+            const int got = CompareListText(a, b);
+            const int want = oracle(a, b);
+            QVERIFY2((got > 0) - (got < 0) == (want > 0) - (want < 0), qPrintable(a + QStringLiteral(" | ") + b));
         }
         std::vector<ListItem> expected = items;
         std::stable_sort(expected.begin(), expected.end(), [&oracle](const ListItem& a, const ListItem& b) {
-            return oracle(a.Text, b.Text) < 0;
+            return oracle(a.Text().toString(), b.Text().toString()) < 0;
         });
         SortedListBox list;
         list.AddItems(items);

@@ -53,7 +53,7 @@ GameView ReadAsTheGame(const QString& path)
     const int file = RecordFile::FreeFile();
     RecordFile::OpenRandom(file, path, WordRecord::Size);
     for (const ListItem& item : Hangman1::ReadLiveItems(file, count)) {
-        view.Items << QStringLiteral("%1=%2").arg(item.Text.trimmed()).arg(item.Data);
+        view.Items << QStringLiteral("%1=%2").arg(item.Text().trimmed()).arg(item.Data);
         view.LiveBytes += RecordFile::GetRecord(file, item.Data);
     }
     RecordFile::Close(file);

@@ -162,16 +162,8 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
     const auto add = [&items, text](const QByteArray& bytes, int record) {
         if (WordRecord::BytesDeleted(bytes))
             return;
-        QString word = WordRecord::BytesTrimmedWord(bytes);
-        if (text == ItemText::Trimmed) {
-            items.push_back({std::move(word), record});
-            return;
-        }
-        // The word filled to 11 characters. Made at its size: a string grown to it (as
-        // leftJustified does) holds half as much again, on every item of a list.
-        QString filled(std::max<qsizetype>(word.size(), WordRecord::WordWidth), QLatin1Char(' '));
-        std::copy(word.cbegin(), word.cend(), filled.begin());
-        items.push_back({std::move(filled), record});
+        const QString word = WordRecord::BytesTrimmedWord(bytes);
+        items.emplace_back(text == ItemText::Filled ? word.leftJustified(WordRecord::WordWidth) : word, record);
     };
     const auto readOne = [&](int record) {
         try {
