@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTimer>
 
@@ -90,6 +91,9 @@ void HMTitlePage::LoadArt()
         return;
     ArtLoaded = true;
     TitlePicture->SetPicture(FormLook::PictureImage(QStringLiteral("title_art")));
+    // The program's icon too waits for the banner's first paint: the title, a splash window,
+    // shows none, and decoding its pictures would hold the banner back. Every later window has it.
+    QApplication::setWindowIcon(FormLook::ProgramIcon());
 }
 
 void HMTitlePage::FormActivate()

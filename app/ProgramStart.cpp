@@ -63,7 +63,6 @@ void NameProgram()
 void StartProgram()
 {
     NameProgram();
-    QApplication::setWindowIcon(FormLook::ProgramIcon());
     // The windows ask for the classic "MS Sans Serif", which fontconfig maps to a much wider face;
     // Liberation Sans (Arial's metrics) keeps captions within the boxes laid out for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <QFile>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QLabel>
 #include <QWidget>
+
+#include <png.h>
 
 // The resources live in the static library, where nothing else pulls them into the program.
 // Q_INIT_RESOURCE declares its function, so it must stand outside any namespace.
@@ -22,21 +24,51 @@ static void LoadResources()
 
 namespace {
 
-// Every picture of the program is a PNG: read as one, without probing the other image formats,
-// whose plugins (and libjpeg) would otherwise all be loaded at the first picture.
-void ReadAsPng(QImageReader& reader)
-{
-    LoadResources();
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
-}
+// Every picture of the program is one of its own PNGs, built into it: libpng decodes them directly.
+// Qt's image reader would first read the metadata of every image format plugin installed, a
+// millisecond before the title's first paint, for no picture it could use.
+class PngFile {
+public:
+    explicit PngFile(const QString& path)
+    {
+        LoadResources();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        Bytes = file.readAll();
+        Image.version = PNG_IMAGE_VERSION;
+        Open = png_image_begin_read_from_memory(&Image, Bytes.constData(), size_t(Bytes.size())) != 0;
+    }
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
+    ~PngFile() { png_image_free(&Image); }
 
-QImage ReadPng(const QString& path)
-{
-    QImageReader reader(path);
-    ReadAsPng(reader);
-    return reader.read();
-}
+    QSize Size() const { return Open ? QSize(int(Image.width), int(Image.height)) : QSize(); }
+
+    // 32 bits a pixel, as Qt's reader gives them: with alpha only where the picture has it.
+    QImage Read()
+    {
+        if (!Open)
+            return {};
+        const bool alpha = (Image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+        // QImage's 32-bit pixels are words 0xAARRGGBB in the machine's byte order.
+        Image.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+        QImage image(Size(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        // For 8-bit pixels the row stride is counted in bytes.
+        if (image.isNull() ||
+            !png_image_finish_read(&Image, nullptr, image.bits(), png_int_32(image.bytesPerLine()), nullptr))
+            return {};
+        Open = false;
+        return image;
+    }
+
+private:
+    QByteArray Bytes;
+    png_image Image{};
+    bool Open = false;
+};
+
+QImage ReadPng(const QString& path) { return PngFile(path).Read(); }
 
 QString PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
 
@@ -123,12 +155,7 @@ QPixmap Picture(const QString& name) { return QPixmap::fromImage(ReadPng(Picture
 
 QImage PictureImage(const QString& name) { return ReadPng(PicturePath(name)); }
 
-QSize PictureSize(const QString& name)
-{
-    QImageReader reader(PicturePath(name));
-    ReadAsPng(reader);
-    return reader.size();
-}
+QSize PictureSize(const QString& name) { return PngFile(PicturePath(name)).Size(); }
 
 QIcon ProgramIcon()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
+#include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RealDialogs.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCollator>
 #include <QDialog>
+#include <QDir>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -63,6 +66,49 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program decodes its pictures itself: each must come out as Qt's own PNG reader gives
+    // it, pixel for pixel, with alpha exactly where the picture has some, and at its size.
+    void picturesDecodeAsQtsReaderDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        FormLook::PictureSize(QStringLiteral("tile")); // loads the resources
+        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")});
+        QVERIFY(names.size() >= 6);
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << QFileInfo(name).completeBaseName();
+    }
+
+    void picturesDecodeAsQtsReaderDoes()
+    {
+        QFETCH(QString, name);
+        QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "png");
+        const QImage expected = reader.read();
+        QVERIFY(!expected.isNull());
+        const QImage image = FormLook::PictureImage(name);
+        QCOMPARE(image.hasAlphaChannel(), expected.hasAlphaChannel());
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(FormLook::PictureSize(name), expected.size());
+        // A pixmap holds its pixels premultiplied.
+        QCOMPARE(FormLook::Picture(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    void aMissingPictureIsNull()
+    {
+        QVERIFY(FormLook::PictureImage(QStringLiteral("no such picture")).isNull());
+        QVERIFY(!FormLook::PictureSize(QStringLiteral("no such picture")).isValid());
+    }
+
+    void theProgramIconHasItsFourSizes()
+    {
+        const QIcon icon = FormLook::ProgramIcon();
+        for (int size : {16, 24, 32, 48}) {
+            QImageReader reader(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size), "png");
+            const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+        }
+    }
+
     void cleanup()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
