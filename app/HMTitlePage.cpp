@@ -69,11 +69,16 @@ HMTitlePage::HMTitlePage()
 
 void HMTitlePage::SetPicture(const QImage& picture)
 {
-    SurfaceImage = QImage(size(), QImage::Format_RGB32);
-    SurfaceImage.fill(Qt::black);
-    QPainter painter(&SurfaceImage);
-    painter.drawImage(0, 0, picture);
-    painter.end();
+    if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() && picture.height() >= height()) {
+        // An opaque picture that covers the window is its surface as it stands (the banner, before
+        // the first paint, which need not wait for a painter here).
+        SurfaceImage = picture.copy(rect());
+    } else {
+        SurfaceImage = QImage(size(), QImage::Format_RGB32);
+        SurfaceImage.fill(Qt::black);
+        QPainter painter(&SurfaceImage);
+        painter.drawImage(0, 0, picture);
+    }
     update();
 }
 

@@ -16,11 +16,9 @@ public:
     static constexpr int InlineLength = 11;
 
 private:
-    // First, so that the item takes 32 bytes.
-    union {
-        char16_t Short[InlineLength];
-        QString* Long;
-    };
+    // The text's units, or for a longer text the bytes of a pointer to its string: kept as bytes,
+    // the pointer asks no 8-byte alignment, and the item takes 28 bytes.
+    char16_t Short[InlineLength] = {};
     quint8 Length = 0;
 
 public:
@@ -50,7 +48,7 @@ public:
     }
     ~ListItem() { Release(); }
 
-    QStringView Text() const { return Length == OnHeap ? QStringView(*Long) : QStringView(Short, Length); }
+    QStringView Text() const { return Length == OnHeap ? QStringView(*Long()) : QStringView(Short, Length); }
 
 private:
     static constexpr quint8 OnHeap = 0xff;
@@ -62,21 +60,28 @@ private:
                 std::memcpy(Short, text.utf16(), size_t(text.size()) * sizeof(char16_t));
             Length = quint8(text.size());
         } else {
-            Long = new QString(text.toString());
+            const QString* held = new QString(text.toString());
+            std::memcpy(Short, &held, sizeof held);
             Length = OnHeap;
         }
     }
     void Take(ListItem& other)
     {
         // The text's units or the pointer to its string, whichever the item holds.
-        std::memcpy(static_cast<void*>(&Short), static_cast<const void*>(&other.Short), sizeof(Short));
+        std::memcpy(Short, other.Short, sizeof Short);
         Length = std::exchange(other.Length, 0);
     }
     void Release()
     {
         if (Length == OnHeap)
-            delete Long;
+            delete Long();
         Length = 0;
     }
-
+    QString* Long() const
+    {
+        QString* text = nullptr;
+        std::memcpy(&text, Short, sizeof text);
+        return text;
+    }
+    static_assert(sizeof(Short) >= sizeof(QString*));
 };

@@ -3,7 +3,14 @@
 
 #include <QPainter>
 
-Panel3D::Panel3D(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+Panel3D::Panel3D(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    // It paints every pixel itself: nothing beneath it is painted first, and a window drawing
+    // around it leaves out one rectangle, not one for each opaque control on it (the letter keys
+    // made the game board's clip sixty rectangles, a third of a megabyte at every paint).
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Panel3D::SetBevel(Bevel bevel)
 {
