@@ -70,9 +70,9 @@ HMTitlePage::HMTitlePage()
 void HMTitlePage::SetPicture(const QImage& picture)
 {
     if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() && picture.height() >= height()) {
-        // An opaque picture that covers the window is its surface as it stands (the banner, before
-        // the first paint, which need not wait for a painter here).
-        SurfaceImage = picture.copy(rect());
+        // An opaque picture that covers the window is its surface as it stands, shared, not copied
+        // (the banner, before the first paint); what lies past the window is never shown.
+        SurfaceImage = picture;
     } else {
         SurfaceImage = QImage(size(), QImage::Format_RGB32);
         SurfaceImage.fill(Qt::black);

@@ -48,8 +48,9 @@ public:
 
     // The window's background picture; setting it repaints the whole surface.
     void SetPicture(const QImage& picture);
-    // The window's own drawing surface: the background picture and whatever was copied onto it.
-    const QImage& Surface() const { return SurfaceImage; }
+    // The window's own drawing surface as shown: the background picture and whatever was copied
+    // onto it.
+    QImage Surface() const { return SurfaceImage.size() == size() ? SurfaceImage : SurfaceImage.copy(rect()); }
 
 protected:
     void FormActivate() override;

@@ -389,9 +389,12 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<double>> ms;
     std::map<std::string, std::vector<double>> peak;
     std::map<std::string, std::vector<double>> cpu;
-    // Round 0 warms the disk cache and the dynamic loader's and is not counted. The slow game run
-    // goes in every other round.
-    for (int round = 0; round <= rounds; ++round) {
+    // The first rounds warm the disk cache, the dynamic loader's and a freshly started X server and
+    // window manager (the first round after their start ran a tenth slower) and are not counted.
+    // The slow game run goes in every other round, the first counted one among them.
+    constexpr int WarmupRounds = 3;
+    static_assert(WarmupRounds % 2 == 1);
+    for (int round = 0; round < rounds + WarmupRounds; ++round) {
         for (const std::string& mode : modes) {
             if (mode == "game" && round % 2 == 0)
                 continue;
@@ -400,7 +403,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "the %s case failed\n", mode.c_str());
                 return 1;
             }
-            if (round == 0)
+            if (round < WarmupRounds)
                 continue;
             ms[mode].push_back(sample.Ms);
             peak[mode].push_back(sample.PeakKiB / 1024.0);

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMenuBar>
 
-#include <QFile>
+#include <QResource>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -32,10 +32,15 @@ public:
     explicit PngFile(const QString& path)
     {
         LoadResources();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // Read where the program holds it; a compressed resource is unpacked first.
+        const QResource resource(path);
+        if (!resource.isValid())
             return;
-        Bytes = file.readAll();
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            Bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+        } else {
+            Bytes = resource.uncompressedData();
+        }
         Image.version = PNG_IMAGE_VERSION;
         Open = png_image_begin_read_from_memory(&Image, Bytes.constData(), size_t(Bytes.size())) != 0;
     }
