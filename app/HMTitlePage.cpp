@@ -69,7 +69,8 @@ HMTitlePage::HMTitlePage()
 
 void HMTitlePage::SetPicture(const QImage& picture)
 {
-    if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() && picture.height() >= height()) {
+    if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() &&
+        picture.height() >= height()) {
         // An opaque picture that covers the window is its surface as it stands, shared, not copied
         // (the banner, before the first paint); what lies past the window is never shown.
         SurfaceImage = picture;

@@ -50,7 +50,10 @@ public:
     void SetPicture(const QImage& picture);
     // The window's own drawing surface as shown: the background picture and whatever was copied
     // onto it.
-    QImage Surface() const { return SurfaceImage.size() == size() ? SurfaceImage : SurfaceImage.copy(rect()); }
+    QImage Surface() const
+    {
+        return SurfaceImage.size() == size() ? SurfaceImage : SurfaceImage.copy(rect());
+    }
 
 protected:
     void FormActivate() override;

@@ -61,7 +61,7 @@ private:
             Length = quint8(text.size());
         } else {
             const QString* held = new QString(text.toString());
-            std::memcpy(Short, &held, sizeof held);
+            std::memcpy(Short, &held, PointerSize);
             Length = OnHeap;
         }
     }
@@ -79,9 +79,10 @@ private:
     }
     QString* Long() const
     {
-        QString* text = nullptr;
-        std::memcpy(&text, Short, sizeof text);
-        return text;
+        QString* held = nullptr;
+        std::memcpy(&held, Short, PointerSize);
+        return held;
     }
-    static_assert(sizeof(Short) >= sizeof(QString*));
+    static constexpr size_t PointerSize = sizeof(void*);
+    static_assert(sizeof(Short) >= PointerSize);
 };

@@ -5,8 +5,8 @@
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
-#include "editors/DatabaseEditor.h"
 #include "editors/AddToDatabase.h"
+#include "editors/DatabaseEditor.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
@@ -216,8 +216,8 @@ void CustomWordListEditor::LoadSourceDatabase()
         return;
     int count = 0;
     ListDigest digest;
-    DatabaseListBox->Items()->AddItems(
-        LiveWords(Lists().WordListPath, Lists().WordListFile, report, &count, &digest));
+    DatabaseListBox->Items()->AddItems(LiveWords(Lists().WordListPath, Lists().WordListFile, report, &count,
+                                                 &digest));
     if (failed) {
         OpenWordList(); // what could not be read here may yet be read there
         return;

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QMenuBar>
 
-#include <QResource>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QResource>
 #include <QWidget>
 
 #include <png.h>

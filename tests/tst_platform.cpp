@@ -86,7 +86,8 @@ private slots:
         QVERIFY(!expected.isNull());
         const QImage image = FormLook::PictureImage(name);
         QCOMPARE(image.hasAlphaChannel(), expected.hasAlphaChannel());
-        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(FormLook::PictureSize(name), expected.size());
         // A pixmap holds its pixels premultiplied.
         QCOMPARE(FormLook::Picture(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -105,7 +106,8 @@ private slots:
         for (int size : {16, 24, 32, 48}) {
             QImageReader reader(QStringLiteral(":/icons/%1/lumo-hangman.png").arg(size), "png");
             const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     expected);
         }
     }
 
@@ -360,7 +362,8 @@ private slots:
             const QString b = items[i + 1].Text().toString();
             const int got = CompareListText(a, b);
             const int want = oracle(a, b);
-            QVERIFY2((got > 0) - (got < 0) == (want > 0) - (want < 0), qPrintable(a + QStringLiteral(" | ") + b));
+            QVERIFY2((got > 0) - (got < 0) == (want > 0) - (want < 0),
+                     qPrintable(a + QStringLiteral(" | ") + b));
         }
         std::vector<ListItem> expected = items;
         std::stable_sort(expected.begin(), expected.end(), [&oracle](const ListItem& a, const ListItem& b) {

@@ -163,7 +163,8 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
         if (WordRecord::BytesDeleted(bytes))
             return;
         const QString word = WordRecord::BytesTrimmedWord(bytes);
-        items.emplace_back(text == ItemText::Filled ? word.leftJustified(WordRecord::WordWidth) : word, record);
+        items.emplace_back(text == ItemText::Filled ? word.leftJustified(WordRecord::WordWidth) : word,
+                           record);
     };
     const auto readOne = [&](int record) {
         try {
@@ -221,8 +222,8 @@ void OpenWordList()
             lists.RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(lists.WordListPath)));
         });
 
-    std::vector<ListItem> items =
-        ReadLiveItems(lists.WordListFile, lists.RecordCount, ItemText::Filled, {}, &lists.WordListDigest);
+    std::vector<ListItem> items = ReadLiveItems(lists.WordListFile, lists.RecordCount, ItemText::Filled, {},
+                                                &lists.WordListDigest);
     if (Watcher)
         Watcher->ListOpened(lists.WordListPath, std::move(items));
 }
