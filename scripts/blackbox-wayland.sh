@@ -119,10 +119,13 @@ wait_gone()
     return 1
 }
 
-# parent_of TOPLEVEL: the toplevel it was given as parent, or nothing.
+# parent_of TOPLEVEL: the toplevel it was given as parent, or nothing. A destroyed window's ids
+# are given out again, so only what follows the toplevel's last making counts.
 parent_of()
 {
-    grep -o "xdg_toplevel@$1\.set_parent(xdg_toplevel@[0-9]*)" "$log" | tail -n1 |
+    local made
+    made=$(grep -n "get_toplevel(new id xdg_toplevel@$1)" "$log" | tail -n1 | cut -d: -f1)
+    tail -n +"${made:-1}" "$log" | grep -o "xdg_toplevel@$1\.set_parent(xdg_toplevel@[0-9]*)" | tail -n1 |
         sed 's/.*(xdg_toplevel@\([0-9]*\))/\1/'
 }
 
