@@ -67,7 +67,7 @@ void OpenList(const QString& path, RecordFile::Handle& file, const Report& repor
 }
 
 // The live words of records 1 to the count of `path`, trimmed, each with its record number.
-// With `counted`, the count is put there and the reading's digest in `digest`.
+// With `counted` and `digest`, the count and the reading's digest are put there.
 std::vector<ListItem> LiveWords(const QString& path, int file, const Report& report, int* counted = nullptr,
                                 ListDigest* digest = nullptr)
 {
@@ -90,17 +90,13 @@ std::vector<ListItem> FilledItems(const SortedListBox& list)
 }
 
 // The game's items as the source shows them: trimmed, as reading the list with ItemText::Trimmed
-// gives them (the filling is the only space at their end).
+// gives them.
 std::vector<ListItem> TrimmedItems(const std::vector<ListItem>& filled)
 {
     std::vector<ListItem> items;
     items.reserve(filled.size());
-    for (const ListItem& item : filled) {
-        QStringView text = item.Text();
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        items.emplace_back(text, item.Data);
-    }
+    for (const ListItem& item : filled)
+        items.emplace_back(TrimmedSpaces(item.Text()), item.Data);
     return items;
 }
 

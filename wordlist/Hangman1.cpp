@@ -137,19 +137,24 @@ namespace {
 
 // Records 1 to `count` of `file`, a block of records a read (small enough to come from the heap,
 // not from a fresh mapping): `block` is handed each block as read, which may be shorter than asked
-// where the file has a bad spot or has become shorter.
-// A digest starts from the number of records it covers.
-ListDigest DigestSeed(int count) { return size_t(std::max(count, 0)); }
-
-template <class Block> void ReadInBlocks(int file, int count, Block&& block)
+// where the file has a bad spot or has become shorter. Returns the digest of the blocks read, which
+// starts from the count; none once a block lacks some record's first byte, since the reader then
+// reads those records one by one.
+template <class Block> ListDigest ReadInBlocks(int file, int count, Block&& block)
 {
     constexpr int BlockRecords = 240;
+    ListDigest digest = size_t(std::max(count, 0));
     for (int first = 1; first <= count; first += BlockRecords) {
         const int records = std::min(BlockRecords, count - first + 1);
         QByteArray bytes;
         TryStep([&] { bytes = RecordFile::GetRecords(file, first, records); });
+        if (bytes.size() <= qint64(records - 1) * RecordLength)
+            digest.reset();
+        if (digest)
+            digest = qHashBits(bytes.constData(), size_t(bytes.size()), *digest);
         block(first, records, bytes);
     }
+    return digest;
 }
 
 } // namespace
@@ -175,11 +180,8 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
         }
     };
     // Where a block cannot be read whole, its records are read one by one, so that only those at
-    // a bad spot are skipped; what was read so is not vouched for by a digest.
-    ListDigest read = DigestSeed(count);
-    ReadInBlocks(file, count, [&](int first, int records, const QByteArray& block) {
-        if (read)
-            read = qHashBits(block.constData(), size_t(block.size()), *read);
+    // a bad spot are skipped.
+    const ListDigest read = ReadInBlocks(file, count, [&](int first, int records, const QByteArray& block) {
         for (int i = first; i < first + records; ++i) {
             const qint64 offset = qint64(i - first) * RecordLength;
             if (offset < block.size()) {
@@ -187,7 +189,6 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
                 add(QByteArray::fromRawData(block.constData() + offset, length), i);
                 continue;
             }
-            read.reset();
             readOne(i);
         }
     });
@@ -198,15 +199,7 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
 
 ListDigest DigestOfRecords(int file, int count)
 {
-    ListDigest read = DigestSeed(count);
-    ReadInBlocks(file, count, [&read](int, int records, const QByteArray& block) {
-        // As ReadLiveItems: a block without some record's first byte is no reading to vouch for.
-        if (block.size() <= qint64(records - 1) * RecordLength)
-            read.reset();
-        if (read)
-            read = qHashBits(block.constData(), size_t(block.size()), *read);
-    });
-    return read;
+    return ReadInBlocks(file, count, [](int, int, const QByteArray&) {});
 }
 
 void OpenWordList()
