@@ -131,6 +131,7 @@ void HMTitlePage::Timer1_Timer()
     // in memory beside the game's. Shown again, the window would be made anew.
     SurfaceImage = QImage();
     TitlePicture->SetPicture(QImage());
+    FormLook::ReleasePicture(QStringLiteral("title_banner"));
     destroy();
     Hangman& game = Form<Hangman>();
     game.FormLoad();

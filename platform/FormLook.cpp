@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/FormLook.h"
+#include "platform/PixelPictures.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // The resources live in the static library, where nothing else pulls them into the program.
 // Q_INIT_RESOURCE declares its function, so it must stand outside any namespace.
@@ -76,6 +79,15 @@ private:
 QImage ReadPng(const QString& path) { return PngFile(path).Read(); }
 
 QString PicturePath(const QString& name) { return QStringLiteral(":/pictures/%1.png").arg(name); }
+
+const PixelPicture* BuiltInPixels(const QString& name)
+{
+    for (const PixelPicture& picture : PixelPictures()) {
+        if (name == QLatin1String(picture.Name))
+            return &picture;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -156,11 +168,41 @@ void MakeFixedDialog(QWidget* window, QSize clientSize)
     window->setWindowIcon(ProgramIcon());
 }
 
-QPixmap Picture(const QString& name) { return QPixmap::fromImage(ReadPng(PicturePath(name))); }
+QPixmap Picture(const QString& name) { return QPixmap::fromImage(PictureImage(name)); }
 
-QImage PictureImage(const QString& name) { return ReadPng(PicturePath(name)); }
+QImage PictureImage(const QString& name)
+{
+    if (const PixelPicture* pixels = BuiltInPixels(name)) {
+        // Shared with the program file, never written: a painter on it paints on a copy.
+        return QImage(reinterpret_cast<const uchar*>(pixels->Words), pixels->Width, pixels->Height,
+                      qsizetype(pixels->Width) * 4,
+                      pixels->Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+    return ReadPng(PicturePath(name));
+}
 
-QSize PictureSize(const QString& name) { return PngFile(PicturePath(name)).Size(); }
+QSize PictureSize(const QString& name)
+{
+    if (const PixelPicture* pixels = BuiltInPixels(name))
+        return {pixels->Width, pixels->Height};
+    return PngFile(PicturePath(name)).Size();
+}
+
+void ReleasePicture(const QString& name)
+{
+    const PixelPicture* pixels = BuiltInPixels(name);
+    if (!pixels)
+        return;
+    // The whole pages inside the picture leave the process's memory. They are the program file's
+    // own, unwritten, so a later use reads them from it again.
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    auto* start = reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels->Words));
+    const size_t bytes = size_t(pixels->Width) * size_t(pixels->Height) * 4;
+    const size_t head = (page - quintptr(start) % page) % page;
+    const size_t length = bytes > head ? (bytes - head) / page * page : 0;
+    if (length > 0)
+        madvise(start + head, length, MADV_DONTNEED);
+}
 
 QIcon ProgramIcon()
 {

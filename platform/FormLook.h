@@ -55,6 +55,9 @@ QPixmap Picture(const QString& name);
 QImage PictureImage(const QString& name);
 // Its size, read without decoding it.
 QSize PictureSize(const QString& name);
+// Gives back the memory a picture built in as pixels takes once shown (the title's banner, when
+// the title is gone); images of it stay valid. Other pictures take none but their images'.
+void ReleasePicture(const QString& name);
 // The program's icon at the small sizes window managers show, built once.
 QIcon ProgramIcon();
 

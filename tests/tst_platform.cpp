@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -66,13 +67,14 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The program decodes its pictures itself: each must come out as Qt's own PNG reader gives
-    // it, pixel for pixel, with alpha exactly where the picture has some, and at its size.
+    // The program decodes its pictures itself, or has them built in as pixels: each of the
+    // pictures it is made from must come out as Qt's own PNG reader gives it, pixel for pixel,
+    // with alpha exactly where the picture has some, and at its size.
     void picturesDecodeAsQtsReaderDoes_data()
     {
         QTest::addColumn<QString>("name");
-        FormLook::PictureSize(QStringLiteral("tile")); // loads the resources
-        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")});
+        const QStringList names =
+            QDir(QStringLiteral(LUMO_PICTURES_DIR)).entryList({QStringLiteral("*.png")});
         QVERIFY(names.size() >= 6);
         for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << QFileInfo(name).completeBaseName();
@@ -81,7 +83,7 @@ private slots:
     void picturesDecodeAsQtsReaderDoes()
     {
         QFETCH(QString, name);
-        QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "png");
+        QImageReader reader(QStringLiteral(LUMO_PICTURES_DIR "/%1.png").arg(name), "png");
         const QImage expected = reader.read();
         QVERIFY(!expected.isNull());
         const QImage image = FormLook::PictureImage(name);
@@ -92,6 +94,15 @@ private slots:
         // A pixmap holds its pixels premultiplied.
         QCOMPARE(FormLook::Picture(name).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // Its memory given back, a built-in picture reads the same from the program file again;
+        // a painter on it paints on a copy of its own.
+        FormLook::ReleasePicture(name);
+        QImage painted = FormLook::PictureImage(name);
+        QCOMPARE(painted.convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+        QPainter(&painted).fillRect(painted.rect(), Qt::red);
+        QCOMPARE(FormLook::PictureImage(name).convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
     }
 
     void aMissingPictureIsNull()
