@@ -12,6 +12,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,6 +23,24 @@ namespace SafeSave {
 namespace {
 
 constexpr qint64 GatherBytes = 256 * 1024;
+
+// A fresh page of memory is made present by a trap when first written, one page at a time: on the
+// virtual machine this was measured on, 12 us each, half a millisecond of a 21 ms compaction. The
+// gathering buffer's pages are made present a stretch at a time, as the gathering reaches them
+// (where the kernel cannot, they are trapped in as before).
+constexpr qint64 PresentStep = 32 * 1024;
+
+void MakePresent(char* start, qint64 bytes)
+{
+    // Whole pages, from the one `start` lies in: that page is the buffer's too (or the allocator's
+    // just before it), and one past the end might not be mapped.
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    char* const first = start - quintptr(start) % page;
+    const quintptr end = quintptr(start) + quintptr(bytes);
+    const quintptr last = end - end % page;
+    if (last > quintptr(first))
+        madvise(first, last - quintptr(first), MADV_POPULATE_WRITE);
+}
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -229,6 +248,8 @@ void Replacement::Append(QByteArrayView bytes)
     // One buffer for the whole file: a compaction appends tens of thousands of records.
     if (!Gathered)
         Gathered.reset(new char[GatherBytes]);
+    for (; Present < GatheredSize + bytes.size(); Present += PresentStep)
+        MakePresent(Gathered.get() + Present, std::min(PresentStep, GatherBytes - Present));
     std::memcpy(Gathered.get() + GatheredSize, bytes.data(), size_t(bytes.size()));
     GatheredSize += bytes.size();
 }

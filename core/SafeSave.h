@@ -47,6 +47,7 @@ private:
     qint64 Written = 0;
     std::unique_ptr<char[]> Gathered; // made on the first piece that is gathered
     qint64 GatheredSize = 0;
+    qint64 Present = 0; // how much of the buffer has been made present
     bool Committed = false;
     bool HasModel = false;
     unsigned Mode = 0;
