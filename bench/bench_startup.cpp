@@ -225,6 +225,7 @@ bool Spawn(const std::vector<std::string>& args, bool reports, Sample& sample)
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -327,26 +328,17 @@ struct Row {
     double Goal;
 };
 
-} // namespace
+// Each case's figures, by case, over the counted rounds.
+struct Figures {
+    std::map<std::string, std::vector<double>> Ms;
+    std::map<std::string, std::vector<double>> Peak;
+    std::map<std::string, std::vector<double>> Cpu;
+};
 
-int main(int argc, char** argv)
+// The lists, the settings store naming the list, and the folders the children use, under `work`;
+// the process moves into it, where the program would put its backups.
+bool PrepareWork(Bench& bench, const QTemporaryDir& work)
 {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(argv[2], argc, argv);
-
-    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
-    Bench bench;
-    // The children are this program again, found by its full path: the folder changes below.
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
-        std::fprintf(stderr, "cannot find this program\n");
-        return 1;
-    }
-    bench.Self = self;
-    // Lists live on a disk, as users' lists do (a temporary folder may be in memory, where
-    // flushing costs nothing): under BENCH_WORK when given.
-    const QString base = qEnvironmentVariable("BENCH_WORK", QDir::tempPath());
-    QTemporaryDir work(base + QStringLiteral("/lumo-bench-XXXXXX"));
     bench.Work = work.path();
     const QString list = work.filePath(QStringLiteral("FULL.DAT"));
     const QString dest = work.filePath(QStringLiteral("DEST.DAT"));
@@ -355,7 +347,7 @@ int main(int argc, char** argv)
         !WriteFile(dest, BenchLists::ListBytes(false).left(10 * 133)) ||
         !WriteFile(work.filePath(QStringLiteral("words.txt")), BenchLists::ImportText(ImportLines))) {
         std::fprintf(stderr, "cannot write the lists\n");
-        return 1;
+        return false;
     }
     setenv("BENCH_LIST", QFile::encodeName(list).constData(), 1);
     setenv("BENCH_DEST", QFile::encodeName(dest).constData(), 1);
@@ -366,7 +358,7 @@ int main(int argc, char** argv)
     if (!settings.open(QIODevice::WriteOnly) ||
         settings.write("[Files]\nWords=" + QFile::encodeName(list) + "\n") < 0) {
         std::fprintf(stderr, "cannot write the settings\n");
-        return 1;
+        return false;
     }
     settings.close();
     setenv("XDG_CONFIG_HOME", QFile::encodeName(config).constData(), 1);
@@ -376,19 +368,12 @@ int main(int argc, char** argv)
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime).constData(), 1);
     }
-    QDir::setCurrent(work.path()); // where the program would put its backups
+    QDir::setCurrent(work.path());
+    return true;
+}
 
-    std::vector<std::string> modes = {"bare",    "title", "open",   "sort",   "transfer", "load",
-                                      "compact", "cp",    "import", "script", "game"};
-    if (argc >= 3) { // only the cases named, as in "bare,title"
-        const std::string wanted = std::string(",") + argv[2] + ",";
-        std::erase_if(modes, [&wanted](const std::string& mode) {
-            return wanted.find("," + mode + ",") == std::string::npos;
-        });
-    }
-    std::map<std::string, std::vector<double>> ms;
-    std::map<std::string, std::vector<double>> peak;
-    std::map<std::string, std::vector<double>> cpu;
+bool RunRounds(const Bench& bench, const std::vector<std::string>& modes, int rounds, Figures& figures)
+{
     // The first rounds warm the disk cache, the dynamic loader's and a freshly started X server and
     // window manager (the first round after their start ran a tenth slower) and are not counted.
     // The slow game run goes in every other round, the first counted one among them.
@@ -401,32 +386,30 @@ int main(int argc, char** argv)
             Sample sample;
             if (!RunOnce(bench, mode, sample)) {
                 std::fprintf(stderr, "the %s case failed\n", mode.c_str());
-                return 1;
+                return false;
             }
             if (round < WarmupRounds)
                 continue;
-            ms[mode].push_back(sample.Ms);
-            peak[mode].push_back(sample.PeakKiB / 1024.0);
-            cpu[mode].push_back(sample.CpuMs);
+            figures.Ms[mode].push_back(sample.Ms);
+            figures.Peak[mode].push_back(sample.PeakKiB / 1024.0);
+            figures.Cpu[mode].push_back(sample.CpuMs);
         }
     }
-    if (ms.count("import") && ms.count("script")) {
-        QFile imported(work.filePath(QStringLiteral("IMPORT.DAT")));
-        QFile scripted(work.filePath(QStringLiteral("SCRIPT.DAT")));
-        if (!imported.open(QIODevice::ReadOnly) || !scripted.open(QIODevice::ReadOnly) ||
-            imported.readAll() != scripted.readAll()) {
-            std::fprintf(stderr, "the import and its floor wrote different bytes\n");
-            return 1;
-        }
-    }
+    return true;
+}
 
+void PrintFigures(const std::vector<std::string>& modes, Figures& figures)
+{
+    auto& ms = figures.Ms;
+    auto& peak = figures.Peak;
     std::printf("%-9s %4s %9s %9s %9s %9s %9s   (ms: wall clock; cpu: the child's processor time)\n", "case",
                 "runs", "median", "min", "max", "peak MiB", "cpu ms");
     for (const std::string& mode : modes) {
         const double peakMiB = Median(peak[mode]);
         std::printf("%-9s %4zu %9.1f %9.1f %9.1f %9s %9.1f\n", mode.c_str(), ms[mode].size(),
                     Median(ms[mode]), Min(ms[mode]), Max(ms[mode]),
-                    peakMiB > 0 ? QByteArray::number(peakMiB, 'f', 1).constData() : "-", Median(cpu[mode]));
+                    peakMiB > 0 ? QByteArray::number(peakMiB, 'f', 1).constData() : "-",
+                    Median(figures.Cpu[mode]));
     }
 
     const std::vector<Row> table = {
@@ -460,5 +443,52 @@ int main(int argc, char** argv)
                     Median(a) / Median(b), Min(a) / Min(b), quantile(0.25), quantile(0.75), row.Goal,
                     row.Memory ? "  (MiB)" : "");
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(argv[2], argc, argv);
+
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    Bench bench;
+    // The children are this program again, found by its full path: the folder changes below.
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        std::fprintf(stderr, "cannot find this program\n");
+        return 1;
+    }
+    bench.Self = self;
+    // Lists live on a disk, as users' lists do (a temporary folder may be in memory, where
+    // flushing costs nothing): under BENCH_WORK when given.
+    const QString base = qEnvironmentVariable("BENCH_WORK", QDir::tempPath());
+    QTemporaryDir work(base + QStringLiteral("/lumo-bench-XXXXXX"));
+    if (!PrepareWork(bench, work))
+        return 1;
+
+    std::vector<std::string> modes = {"bare",    "title", "open",   "sort",   "transfer", "load",
+                                      "compact", "cp",    "import", "script", "game"};
+    if (argc >= 3) { // only the cases named, as in "bare,title"
+        const std::string wanted = std::string(",") + argv[2] + ",";
+        std::erase_if(modes, [&wanted](const std::string& mode) {
+            return wanted.find("," + mode + ",") == std::string::npos;
+        });
+    }
+    Figures figures;
+    if (!RunRounds(bench, modes, rounds, figures))
+        return 1;
+    if (figures.Ms.count("import") && figures.Ms.count("script")) {
+        QFile imported(work.filePath(QStringLiteral("IMPORT.DAT")));
+        QFile scripted(work.filePath(QStringLiteral("SCRIPT.DAT")));
+        if (!imported.open(QIODevice::ReadOnly) || !scripted.open(QIODevice::ReadOnly) ||
+            imported.readAll() != scripted.readAll()) {
+            std::fprintf(stderr, "the import and its floor wrote different bytes\n");
+            return 1;
+        }
+    }
+
+    PrintFigures(modes, figures);
     return 0;
 }

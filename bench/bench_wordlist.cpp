@@ -107,9 +107,7 @@ void Compact(benchmark::State& state)
         state.PauseTiming();
         RecordFile::CloseAll();
         WriteFile(path, bytes);
-        const int file = RecordFile::FreeFile();
-        RecordFile::OpenRandom(file, path, WordRecord::Size);
-        Hangman1::Lists().WordListFile = file;
+        Hangman1::Lists().WordListFile.Open(path, WordRecord::Size);
         state.ResumeTiming();
         Hangman1::SaveDatabase();
     }
