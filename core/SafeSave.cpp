@@ -29,6 +29,7 @@ constexpr qint64 GatherBytes = 256 * 1024;
 // gathering buffer's pages are made present a stretch at a time, as the gathering reaches them
 // (where the kernel cannot, they are trapped in as before).
 constexpr qint64 PresentStep = 32 * 1024;
+static_assert(GatherBytes % PresentStep == 0);
 
 void MakePresent(char* start, qint64 bytes)
 {
@@ -249,7 +250,7 @@ void Replacement::Append(QByteArrayView bytes)
     if (!Gathered)
         Gathered.reset(new char[GatherBytes]);
     for (; Present < GatheredSize + bytes.size(); Present += PresentStep)
-        MakePresent(Gathered.get() + Present, std::min(PresentStep, GatherBytes - Present));
+        MakePresent(Gathered.get() + Present, PresentStep);
     std::memcpy(Gathered.get() + GatheredSize, bytes.data(), size_t(bytes.size()));
     GatheredSize += bytes.size();
 }
