@@ -15,7 +15,7 @@ void NameProgram();
 // what the list routines change, and the game window's activations and close box run the
 // program's life cycle. The program and the tests of its windows call it.
 void ConnectProgramWindows();
-// The game window's life cycle (app/HangmanShell.cpp).
+// The game window's life cycle (app/GameCommands.cpp).
 void InstallGameLifeCycle();
 // The program's own clean-up after the event loop has ended.
 void EndProgramWindows();

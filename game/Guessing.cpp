@@ -9,12 +9,9 @@
 #include "platform/FormRegistry.h"
 #include "wordlist/Hangman1.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
 
 using namespace Hangman1;
 
@@ -26,7 +23,7 @@ template <class ResultDialog> void RunResultSequence(Hangman& game)
 {
     MarkTime();
     ResultDialog& dialog = Form<ResultDialog>();
-    dialog.ShowResult(game.CurrentWord, game.CurrentDefinition);
+    dialog.ShowResult(CurrentRound().Word(), CurrentRound().Definition());
     WaitSinceMark(2000);
     // The next game is started by the game window's activation once the dialog hands it back.
     dialog.ShowModal();
@@ -43,65 +40,52 @@ void Hangman::Label1_Click(int index)
         return;
     }
     GuessRunning = true;
-    bool ended = EvaluateGuess(index);
+    bool ended = PlayGuess(index);
     while (!PendingGuesses.isEmpty()) {
         const int next = PendingGuesses.takeFirst();
-        // A key may have been guessed meanwhile; after a result the board is no longer in play.
-        if (!ended && Label1[next]->isEnabled())
-            ended = EvaluateGuess(next);
+        // After a result the board is no longer in play.
+        if (!ended)
+            ended = PlayGuess(next);
     }
     GuessRunning = false;
 }
 
-bool Hangman::EvaluateGuess(int index)
+bool Hangman::PlayGuess(int index)
 {
-    const int threshold = HintsEnabledMenu->isChecked() ? CurrentBoard().HintThreshold : 0;
+    const std::vector<RoundStep> steps = CurrentRound().Guess(index);
+    if (steps.empty())
+        return false; // guessed before, or no game in play
     LetterKey* key = Label1[index];
     key->setEnabled(false);
-    const QChar letter = key->text().at(0);
-    const auto wordBegin = CurrentBoard().WordLetters.cbegin();
-    const auto wordEnd = wordBegin + CurrentBoard().WordLength;
-    const bool inWord = std::find(wordBegin, wordEnd, letter) != wordEnd;
-    key->SetGuess(inWord ? LetterKey::Guess::InWord : LetterKey::Guess::NotInWord);
-
-    bool matched = false;
-    for (int i = 0; i < CurrentBoard().WordLength; ++i) {
-        if (CurrentBoard().WordLetters[i] != letter)
-            continue;
-        matched = true;
-        Letter[i]->setText(letter);
-        DescribeBoard();
-        DoEvents(); // paint the letter now
-        ++CurrentBoard().RevealedCount;
-        if (CurrentBoard().RevealedCount >= CurrentBoard().WordLength) {
+    key->SetGuess(steps.front().What == RoundStep::Kind::Revealed ? LetterKey::Guess::InWord
+                                                                  : LetterKey::Guess::NotInWord);
+    for (const RoundStep& step : steps) {
+        switch (step.What) {
+        case RoundStep::Kind::Revealed:
+            Letter[step.Position]->setText(step.Letter);
+            DescribeBoard();
+            break;
+        case RoundStep::Kind::PartAdded:
+            GallowsParts[step.Position]->show();
+            DescribeBoard();
+            break;
+        case RoundStep::Kind::HintDue:
+            HintButton->show();
+            HintButton->setFocus();
+            break;
+        case RoundStep::Kind::Won:
             RunResultSequence<Congrats>(*this);
             DoEvents();
             return true;
+        case RoundStep::Kind::Lost:
+            RunResultSequence<Sorry>(*this);
+            DoEvents();
+            return true;
         }
-    }
-    if (matched) {
+        // Paint each step now; a step that ends the game is painted before its pause.
         DoEvents();
-        return false;
     }
-
-    if (CurrentBoard().MissCount < 9) {
-        GallowsParts[CurrentBoard().MissCount]->show();
-        ++CurrentBoard().MissCount;
-        DescribeBoard();
-        if (threshold == 10 - CurrentBoard().MissCount) {
-            HintButton->show();
-            HintButton->setFocus();
-        }
-        DoEvents();
-        return false;
-    }
-    // The tenth miss: complete the figure on screen before the pause.
-    RightLeg->show();
-    DescribeBoard();
-    DoEvents();
-    RunResultSequence<Sorry>(*this);
-    DoEvents();
-    return true;
+    return false;
 }
 
 void Hangman::FormKeyPress(QKeyEvent* event)
@@ -115,6 +99,6 @@ void Hangman::FormKeyPress(QKeyEvent* event)
         index = code - 'A';
     else if (code >= 'a' && code <= 'z')
         index = code - 'a';
-    if (index >= 0 && Label1[index]->isEnabled())
+    if (index >= 0 && CurrentRound().InPlay() && !CurrentRound().IsGuessed(index))
         Label1_Click(index);
 }

@@ -3,6 +3,9 @@
 
 #include "platform/ProgramWindow.h"
 
+#include "core/GameRound.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -20,19 +23,36 @@ class TiledBoard;
 class WordPanel;
 class Hangman;
 
-// What the program around the game window does when the window becomes active again (the first
-// run's list, the next game) and when its close box is pressed (the program's end). The
-// application installs it.
+// What the program around the game window does: its activations (the first run's list, the next
+// game), its close box (the program's end), its load and its menu commands, with the settings they
+// change. The application installs it; the window forwards to it and shows what it is told.
 class HangmanShell {
 public:
     virtual ~HangmanShell() = default;
+    virtual void Loaded(Hangman& game) = 0;
     virtual void Activated(Hangman& game) = 0;
     virtual void CloseRequested(Hangman& game) = 0;
+    virtual void SaveSettings(Hangman& game) = 0;
+    // The menu commands that reach beyond the game: lists, windows, help, keyboard entry and Exit.
+    enum class Command {
+        CreateNew,
+        SelectList,
+        Keyboard,
+        Exit,
+        EditList,
+        Transfer,
+        HowToPlay,
+        HelpTopics,
+        TechSupport,
+        About
+    };
+    // `checked` is a checkable item's mark as the user just set it.
+    virtual void Run(Hangman& game, Command command, bool checked) = 0;
 };
 
 // The game window: the board (letter keys, word slots, gallows), its menu bar and its life cycle.
-// Defined over several sources: the board and its drawing, the game set-up and guessing (game/),
-// the life cycle, menus and settings (app/).
+// A view: the round holds the rules of the game and the shell the program's commands; the window
+// shows what they say and plays the steps of each guess.
 class Hangman : public ProgramWindow {
     Q_OBJECT
 
@@ -88,71 +108,18 @@ public:
     QAction* TechSupportMenu = nullptr;
     QAction* AboutHangmanMenu = nullptr;
 
-    // --- Game state ---
-    QString CurrentWord;
-    QString CurrentDefinition;
-    int PickAttempts = 0;
-
-    // --- Board helpers (used by ResetBoard and the set-up) ---
-    // The idle board: no gallows, the letter keys disabled, the word slots empty.
-    void ShowIdleBoard();
-    void HideGallows();
-    void SetLetterKeysEnabled(bool enabled);
-    void ClearWordSlots();
-    // Tells screen readers that the word's pattern or the guesses left have changed.
-    void DescribeBoard();
-
-    // --- Game set-up and word choice ---
+    // --- Handlers: each forwards to the round or to the program around the window ---
+    // Starts a game on the current list, or refuses a list of fewer than two live words.
     void StartNewGame();
-    void LoadNextGameWord();
-    bool IsRecentWord(const QString& word);
-    // Empties the recent list once it holds as many words as the list, at most 50.
-    void ApplyEndOfGameRule();
-
-    // --- Guessing and outcome (game/Guessing.cpp) ---
-    // Evaluates one guess of letter key `index` (0 = A .. 25 = Z). A guess that arrives while
-    // another one lets events run is evaluated after it, unless that one ended the game.
+    // Guesses letter key `index` (0 = A .. 25 = Z). A guess that arrives while another one lets
+    // events run is played after it, unless that one ended the game.
     void Label1_Click(int index);
-    // One guess; true when it ended the game (after the result dialog has closed).
-    bool EvaluateGuess(int index);
-    bool GuessRunning = false;
-    QList<int> PendingGuesses;
-
-    // --- Drawing (game/HangmanDrawing.cpp) ---
-    // Fills the client area with copies of the background tile.
-    void Tilepaper();
-    // While on, the window is drawn from a kept image instead of through Paint.
-    void SetPersistentDrawing(bool on);
-    // The border is fixed: a size dragged by the user is put back; maximizing is left alone.
-    void resizeEvent(QResizeEvent* event) override;
-    class QTimer* KeepSizeTimer = nullptr;
-
-    // --- Hints (game/Hints.cpp) ---
-    // The hint for a word: its definition with every occurrence of the word blanked out by
-    // underscores, ignoring case; "No hint in database for this word." for an empty definition.
-    static QString HintText(const QString& word, const QString& definition);
     void HintButton_Click();
-    void HintsEnabledMenu_Click();
-    void WhenShownMenu_Click();
-
-    // --- Life cycle, menus and settings (app/HangmanShell.cpp) ---
-    // The window's load: connects its commands and restores the four settings. Called once by
-    // whoever first shows the window (the title screen does); a window never loaded has no
-    // first-activation steps and no menu commands.
-    void FormLoad();
-    // Writes the four settings; called by Exit and the close box.
-    void SaveSettings();
-    // -1 from the load until the first-activation steps have run, then 0.
-    qint16 FirstActivation = 0;
-    // Every activation: the first-activation steps once, then a new game when a list is set.
-    void ActivationSteps();
-
-    // A list was opened as the current list: Restart Game is enabled and the path shown.
-    void ShowOpenedList(const QString& path);
-
     void CreateNewMenu_Click();
     void SelectDatabaseMenu_Click();
     void BeginGameMenu_Click();
+    void HintsEnabledMenu_Click();
+    void WhenShownMenu_Click();
     void EnableKeyboardMenu_Click();
     void ExitMenu_Click();
     void EditDatabaseMenu_Click();
@@ -162,14 +129,57 @@ public:
     void TechSupportMenu_Click();
     void AboutHangmanMenu_Click();
 
+    // --- Life cycle, forwarded to the program around the window ---
+    // The window's load: connects its commands and has the settings restored. Called once by
+    // whoever first shows the window (the title screen does).
+    void FormLoad();
+    // Writes the settings; called by Exit and the close box.
+    void SaveSettings();
+
+    // --- What the window shows ---
+    // The idle board: no gallows, the letter keys disabled, the word slots empty.
+    void ShowIdleBoard();
+    // A list was opened as the current list: Restart Game is enabled and the path shown.
+    void ShowOpenedList(const QString& path);
+    // No list: Restart Game is disabled and the path is shown empty.
+    void ShowNoList(const QString& path);
+    // The hint settings' check mark and the hint button as the round has them after a command.
+    void ShowHints(GameRound::HintButtonChange change);
+    // Keyboard entry on or off, and its check mark.
+    void ShowKeyboard(bool on);
+    // While on (the window inactive), the window is drawn from a kept image instead of through Paint.
+    void SetPersistentDrawing(bool on);
+    // The end-of-game rule for the recent words, as the next game starts after a result.
+    void ApplyEndOfGameRule();
+
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
     void FormKeyPress(QKeyEvent* event) override;
     void FormHelp() override;
     void closeEvent(QCloseEvent* event) override;
+    // The border is fixed: a size dragged by the user is put back; maximizing is left alone.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildBoard();
     void BuildMenus();
+    void ConnectCommands();
+    void HideGallows();
+    void SetLetterKeysEnabled(bool enabled);
+    void ClearWordSlots();
+    // Tells screen readers that the word's pattern or the guesses left have changed.
+    void DescribeBoard();
+    // The board for a new game before its word is drawn, and after.
+    void PrepareBoard();
+    void ShowNewWord();
+    void RefuseGame();
+    // Plays the steps of one guess with events between them; true when the game ended.
+    bool PlayGuess(int index);
+    // Fills the client area with copies of the background tile.
+    void Tilepaper();
+
+    class QTimer* KeepSizeTimer = nullptr;
+    bool GuessRunning = false;
+    QList<int> PendingGuesses;
 };

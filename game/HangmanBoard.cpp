@@ -64,30 +64,7 @@ void Hangman::resizeEvent(QResizeEvent* event)
 
 Hangman::~Hangman() = default;
 
-namespace {
-HangmanShell* Shell = nullptr;
-} // namespace
-
-void Hangman::SetShell(HangmanShell* shell) { Shell = shell; }
-
-void Hangman::FormActivate()
-{
-    if (Shell)
-        Shell->Activated(*this);
-}
-
 void Hangman::FormDeactivate() { SetPersistentDrawing(true); }
-
-void Hangman::closeEvent(QCloseEvent* event)
-{
-    if (!Shell) {
-        ProgramWindow::closeEvent(event);
-        return;
-    }
-    // The window stays as it is until the program has ended; nothing may run in between.
-    event->ignore();
-    Shell->CloseRequested(*this);
-}
 
 void Hangman::BuildBoard()
 {

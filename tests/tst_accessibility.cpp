@@ -396,7 +396,7 @@ private slots:
         // A used key offers no press, and pressing it anyway guesses nothing.
         QVERIFY(g->actionInterface()->actionNames().isEmpty());
         PressKey(u'X');
-        QCOMPARE(int(CurrentBoard().MissCount), 1);
+        QCOMPARE(int(CurrentRound().MissCount()), 1);
 
         // The next game starts every key afresh; an idle board has no word to speak.
         Game().StartNewGame();

@@ -57,11 +57,7 @@ class GameSetupTest : public QObject, public WindowTestFixture {
     }
 
 private slots:
-    void init()
-    {
-        StartTest();
-        Game().PickAttempts = 0;
-    }
+    void init() { StartTest(); }
 
     void cleanup()
     {
@@ -74,7 +70,7 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("revealed");
-        QTest::addColumn<QString>("letters"); // CurrentBoard().WordLetters: upper case within Windows-1252
+        QTest::addColumn<QString>("letters"); // the round's letters: upper case within Windows-1252
         QTest::newRow("ice cream") << "ice cream"
                                    << "___._____.." << 1 << "ICE CREAM";
         QTest::newRow("x-ray") << "x-ray"
@@ -108,13 +104,16 @@ private slots:
         OpenList(record.ToBytes() + RecordBytes(QStringLiteral("other"), QString()));
         SetRndOverride([] { return DrawOf(1, 2); });
         Game().StartNewGame();
-        QCOMPARE(Game().CurrentWord, word.trimmed());
-        QCOMPARE(int(CurrentBoard().WordLength), word.trimmed().size());
+        QCOMPARE(CurrentRound().Word(), word.trimmed());
+        QCOMPARE(int(CurrentRound().WordLength()), word.trimmed().size());
         QCOMPARE(Slots(), layout);
-        QCOMPARE(int(CurrentBoard().RevealedCount), revealed);
-        QCOMPARE(int(CurrentBoard().MissCount), 0);
+        QCOMPARE(int(CurrentRound().RevealedCount()), revealed);
+        QCOMPARE(int(CurrentRound().MissCount()), 0);
         QFETCH(QString, letters);
-        QCOMPARE(QString(CurrentBoard().WordLetters.data(), CurrentBoard().WordLength), letters);
+        QString shownLetters;
+        for (int i = 0; i < CurrentRound().WordLength(); ++i)
+            shownLetters += CurrentRound().Letter(i);
+        QCOMPARE(shownLetters, letters);
         for (LetterKey* key : Game().Label1)
             QVERIFY(key->isEnabled());
     }
@@ -124,18 +123,18 @@ private slots:
         OpenList(RecordBytes(QStringLiteral("alpha"), QString()) +
                  RecordBytes(QStringLiteral("beta"), QString()));
         Game().StartNewGame();
-        const QString first = Game().CurrentWord;
+        const QString first = CurrentRound().Word();
         Game().ApplyEndOfGameRule();
-        QCOMPARE(int(CurrentBoard().RecentCount), 1);
+        QCOMPARE(int(CurrentRound().RecentCount()), 1);
         Game().StartNewGame();
-        QVERIFY(Game().CurrentWord != first);
+        QVERIFY(CurrentRound().Word() != first);
         Game().ApplyEndOfGameRule();
-        QCOMPARE(int(CurrentBoard().RecentCount), 0); // the cap is the list's two words
+        QCOMPARE(int(CurrentRound().RecentCount()), 0); // the cap is the list's two words
         Game().StartNewGame();
-        const QString third = Game().CurrentWord;
+        const QString third = CurrentRound().Word();
         Game().ApplyEndOfGameRule();
         Game().StartNewGame();
-        QVERIFY(Game().CurrentWord != third);
+        QVERIFY(CurrentRound().Word() != third);
     }
 
     void theSameWordTwiceEndsWithin101Attempts()
@@ -150,9 +149,9 @@ private slots:
             return 0.7f;
         });
         Game().StartNewGame();
-        QCOMPARE(Game().CurrentWord, QStringLiteral("same"));
+        QCOMPARE(CurrentRound().Word(), QStringLiteral("same"));
         QVERIFY2(draws <= 101, qPrintable(QString::number(draws)));
-        QCOMPARE(int(CurrentBoard().RecentCount), 1);
+        QCOMPARE(int(CurrentRound().RecentCount()), 1);
     }
 
     void casesAreDifferentWords()
@@ -160,9 +159,9 @@ private slots:
         OpenList(RecordBytes(QStringLiteral("Cat"), QString()) +
                  RecordBytes(QStringLiteral("CAT"), QString()));
         Game().StartNewGame();
-        const QString first = Game().CurrentWord;
+        const QString first = CurrentRound().Word();
         Game().StartNewGame();
-        QVERIFY(Game().CurrentWord != first);
+        QVERIFY(CurrentRound().Word() != first);
     }
 
     void fullRecentListStillDrawsAndPlays()
@@ -176,8 +175,8 @@ private slots:
         SetRndOverride([&next] { return DrawOf(next++ % 60 + 1, 60); });
         for (int game = 0; game < 58; ++game) {
             Game().StartNewGame();
-            QVERIFY(CurrentBoard().RecentCount >= 1 && CurrentBoard().RecentCount <= 51);
-            QCOMPARE(CurrentBoard().RecentWords[CurrentBoard().RecentCount - 1], Game().CurrentWord);
+            QVERIFY(CurrentRound().RecentCount() >= 1 && CurrentRound().RecentCount() <= 51);
+            QCOMPARE(CurrentRound().RecentWord(CurrentRound().RecentCount() - 1), CurrentRound().Word());
         }
     }
 
@@ -215,12 +214,12 @@ private slots:
         qsizetype next = 0;
         SetRndOverride([&] { return DrawOf(draws[std::min(next++, draws.size() - 1)], count); });
         Game().StartNewGame();
-        QTEST(Game().CurrentWord, "word");
-        QTEST(Game().CurrentDefinition, "definition");
+        QTEST(CurrentRound().Word(), "word");
+        QTEST(CurrentRound().Definition(), "definition");
         QCOMPARE(next, draws.size());
         // A tombstone is neither a recent word nor an attempt at one.
-        QCOMPARE(int(CurrentBoard().RecentCount), 1);
-        QCOMPARE(Game().PickAttempts, 1);
+        QCOMPARE(int(CurrentRound().RecentCount()), 1);
+        QCOMPARE(CurrentRound().PickAttempts(), 1);
     }
 
     void aDeletedWordIsNeverPlayed()
@@ -234,7 +233,7 @@ private slots:
         SetRndOverride([&next] { return DrawOf(next++ % 13 + 1, 13); });
         for (int game = 0; game < 40; ++game) {
             Game().StartNewGame();
-            QVERIFY(Game().CurrentWord != QLatin1String("elephant"));
+            QVERIFY(CurrentRound().Word() != QLatin1String("elephant"));
             Game().ApplyEndOfGameRule();
         }
     }
@@ -245,7 +244,7 @@ private slots:
                  RecordBytes(QStringLiteral("last"), QString()));
         SetRndOverride([] { return std::nextafter(1.0f, 0.0f); });
         Game().StartNewGame();
-        QCOMPARE(Game().CurrentWord, QStringLiteral("last"));
+        QCOMPARE(CurrentRound().Word(), QStringLiteral("last"));
     }
 
     void fewerThanTwoRecordsRefuseToPlay_data()
@@ -263,14 +262,17 @@ private slots:
     void fewerThanTwoRecordsRefuseToPlay()
     {
         QFETCH(QByteArray, bytes);
+        OpenList(RecordBytes(QStringLiteral("previous"), QString()) +
+                 RecordBytes(QStringLiteral("previous"), QString()));
+        Game().StartNewGame();
+        QCOMPARE(CurrentRound().Word(), QStringLiteral("previous"));
         OpenList(bytes);
-        Game().CurrentWord = QStringLiteral("previous");
         Game().HintButton->show();
         for (int attempt = 0; attempt < 2; ++attempt) { // Restart Game shows it again
             (*Fake)->ExpectMessageBox([](const QString& text) { QCOMPARE(text, TooShort); });
             Game().StartNewGame();
         }
-        QVERIFY(Game().CurrentWord.isEmpty());
+        QVERIFY(CurrentRound().Word().isEmpty());
         QVERIFY(!Game().HintButton->isHidden()); // untouched by a refused set-up
         for (LetterKey* key : Game().Label1)
             QVERIFY(!key->isEnabled());
@@ -282,16 +284,16 @@ private slots:
         OpenList(RecordBytes(QStringLiteral("alpha"), QString()) +
                  RecordBytes(QStringLiteral("beta"), QString()));
         Game().StartNewGame();
-        Game().GallowsParts[0]->show();
-        CurrentBoard().MissCount = 3;
+        Game().Label1_Click('Z' - 'A'); // in neither word: a miss
+        QCOMPARE(int(CurrentRound().MissCount()), 1);
         ResetBoard();
-        QCOMPARE(int(CurrentBoard().RecentCount), 0);
-        QCOMPARE(int(CurrentBoard().MissCount), 0);
-        QCOMPARE(int(CurrentBoard().RevealedCount), 0);
+        QCOMPARE(int(CurrentRound().RecentCount()), 0);
+        QCOMPARE(int(CurrentRound().MissCount()), 0);
+        QCOMPARE(int(CurrentRound().RevealedCount()), 0);
         QVERIFY(!Game().GallowsParts[0]->isVisible());
         QVERIFY(!Game().Label1[0]->isEnabled());
         QCOMPARE(Slots(), QStringLiteral("..........."));
-        QVERIFY(!Game().CurrentWord.isEmpty()); // the word itself stays
+        QVERIFY(!CurrentRound().Word().isEmpty()); // the word itself stays
     }
 
     void hintButtonAtSetUp_data()
@@ -308,7 +310,7 @@ private slots:
         QFETCH(bool, visible);
         OpenList(RecordBytes(QStringLiteral("alpha"), QString()) +
                  RecordBytes(QStringLiteral("beta"), QString()));
-        CurrentBoard().HintThreshold = qint16(threshold);
+        CurrentRound().RestoreHints(CurrentRound().HintsEnabled(), qint16(threshold));
         Game().HintButton->show();
         Game().StartNewGame();
         QCOMPARE(!Game().HintButton->isHidden(), visible);

@@ -84,11 +84,11 @@ private:
         Seen.Word = dialog.WordLabel->text();
         Seen.DefinitionCaptionShown = dialog.DefLabel->isVisibleTo(&dialog);
         Seen.Definition = dialog.DefinitionLabel->text();
-        for (int i = 0; i < CurrentBoard().WordLength; ++i)
+        for (int i = 0; i < CurrentRound().WordLength(); ++i)
             Seen.Slots += game.Letter[i]->text().trimmed().isEmpty() ? QStringLiteral("_")
                                                                      : game.Letter[i]->text();
-        Seen.Revealed = CurrentBoard().RevealedCount;
-        Seen.Misses = CurrentBoard().MissCount;
+        Seen.Revealed = CurrentRound().RevealedCount();
+        Seen.Misses = CurrentRound().MissCount();
         for (ShapeControl* part : game.GallowsParts)
             Seen.PartsVisible += part->isVisible() ? 1 : 0;
     }
@@ -172,7 +172,7 @@ class GuessingTest : public QObject, public WindowTestFixture {
     QString Slots()
     {
         QString shown;
-        for (int i = 0; i < CurrentBoard().WordLength; ++i)
+        for (int i = 0; i < CurrentRound().WordLength(); ++i)
             shown += Game().Letter[i]->text().trimmed().isEmpty() ? QStringLiteral("_")
                                                                   : Game().Letter[i]->text();
         return shown;
@@ -208,8 +208,8 @@ private slots:
         Play({{QStringLiteral("letter"), {}}, {QStringLiteral("other"), {}}});
         Click(QStringLiteral("T"));
         QCOMPARE(Slots(), QStringLiteral("__TT__"));
-        QCOMPARE(int(CurrentBoard().RevealedCount), 2);
-        QCOMPARE(int(CurrentBoard().MissCount), 0);
+        QCOMPARE(int(CurrentRound().RevealedCount()), 2);
+        QCOMPARE(int(CurrentRound().MissCount()), 0);
         QCOMPARE(PartsVisible(), 0);
         QVERIFY(!Game().Label1[KeyOf(u'T')]->isEnabled());
         QVERIFY(Game().Label1[KeyOf(u'E')]->isEnabled());
@@ -246,7 +246,7 @@ private slots:
         Play({{word, {}}, {QStringLiteral("other"), {}}});
         for (int i = 0; i < 9; ++i) {
             Click(misses.mid(i, 1));
-            QCOMPARE(int(CurrentBoard().MissCount), i + 1);
+            QCOMPARE(int(CurrentRound().MissCount()), i + 1);
             for (int part = 0; part < 10; ++part)
                 QCOMPARE(Game().GallowsParts[part]->isVisible(), part <= i);
         }
@@ -275,8 +275,7 @@ private slots:
         QFETCH(int, threshold);
         QFETCH(bool, hintsOn);
         QFETCH(int, shownAfterMiss);
-        CurrentBoard().HintThreshold = qint16(threshold);
-        Game().HintsEnabledMenu->setChecked(hintsOn);
+        CurrentRound().RestoreHints(hintsOn, qint16(threshold));
         Play({{QStringLiteral("cat"), {}}, {QStringLiteral("other"), {}}});
         const QString misses = QStringLiteral("BDEFGHIJK");
         int shownAfter = 0;
@@ -313,7 +312,7 @@ private slots:
         Game().SetKeyPreview(true);
         Click(clicked);
         QTest::keyClick(&Game(), typed);
-        QCOMPARE(int(CurrentBoard().MissCount), misses);
+        QCOMPARE(int(CurrentRound().MissCount()), misses);
         QString off;
         for (LetterKey* key : Game().Label1)
             if (!key->isEnabled())
@@ -330,10 +329,10 @@ private slots:
         ResultCloser<Sorry> closer;
         QTest::keyClick(Game().HintButton, 'n');
         QVERIFY(closer.Seen.Shown);
-        QTRY_COMPARE(Game().CurrentWord, QStringLiteral("dog"));
+        QTRY_COMPARE(CurrentRound().Word(), QStringLiteral("dog"));
         // The key travels on from the hint button, which the new game has hidden, to the window:
         // the key preview must not take it for a second key.
-        QCOMPARE(int(CurrentBoard().MissCount), 0);
+        QCOMPARE(int(CurrentRound().MissCount()), 0);
         QVERIFY(Game().Label1[KeyOf(u'N')]->isEnabled());
     }
 
@@ -403,7 +402,7 @@ private slots:
     {
         QFETCH(bool, closeBox);
         Play({{QStringLiteral("cat"), {}}, {QStringLiteral("dog"), {}}}, {1, 2});
-        QCOMPARE(Game().CurrentWord, QStringLiteral("cat"));
+        QCOMPARE(CurrentRound().Word(), QStringLiteral("cat"));
         QPointer<Sorry> first;
         {
             ResultCloser<Sorry> closer(closeBox);
@@ -411,8 +410,8 @@ private slots:
             QVERIFY(closer.Seen.Shown);
             first = LoadedForm<Sorry>();
         }
-        QTRY_COMPARE(Game().CurrentWord, QStringLiteral("dog"));
-        QCOMPARE(int(CurrentBoard().MissCount), 0);
+        QTRY_COMPARE(CurrentRound().Word(), QStringLiteral("dog"));
+        QCOMPARE(int(CurrentRound().MissCount()), 0);
         QCOMPARE(PartsVisible(), 0);
         for (LetterKey* key : Game().Label1)
             QVERIFY(key->isEnabled());
@@ -433,8 +432,8 @@ private slots:
         });
         RealDialogs().MessageBox(QStringLiteral("A message"));
         QTest::qWait(200);
-        QCOMPARE(Game().CurrentWord, QStringLiteral("cat"));
-        QCOMPARE(int(CurrentBoard().MissCount), 1);
+        QCOMPARE(CurrentRound().Word(), QStringLiteral("cat"));
+        QCOMPARE(int(CurrentRound().MissCount()), 1);
         QVERIFY(!Game().Label1[KeyOf(u'B')]->isEnabled());
     }
 
@@ -447,13 +446,13 @@ private slots:
         QTimer::singleShot(0, &Game(), [&] {
             Game().Label1_Click(KeyOf(u'Z'));
             slotsWhenZArrived = Slots();
-            missesWhenZArrived = CurrentBoard().MissCount;
+            missesWhenZArrived = CurrentRound().MissCount();
         });
         Game().Label1_Click(KeyOf(u'O'));
         QCOMPARE(slotsWhenZArrived, QStringLiteral("_O__"));
         QCOMPARE(missesWhenZArrived, 0);
-        QCOMPARE(int(CurrentBoard().RevealedCount), 2);
-        QCOMPARE(int(CurrentBoard().MissCount), 1);
+        QCOMPARE(int(CurrentRound().RevealedCount()), 2);
+        QCOMPARE(int(CurrentRound().MissCount()), 1);
         QVERIFY(!Game().Label1[KeyOf(u'Z')]->isEnabled());
     }
 };

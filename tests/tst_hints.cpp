@@ -39,7 +39,7 @@ class HintsTest : public QObject, public WindowTestFixture {
         StoreSetting(QStringLiteral("Files"), QStringLiteral("Words"), Lists().WordListPath);
         Hangman& game = LoadGame();
         game.ShowModeless();
-        [&] { QTRY_VERIFY(!game.CurrentWord.isEmpty()); }();
+        [&] { QTRY_VERIFY(!CurrentRound().Word().isEmpty()); }();
         return game;
     }
 
@@ -47,7 +47,7 @@ class HintsTest : public QObject, public WindowTestFixture {
     void MissUntil(Hangman& game, int guessesLeft)
     {
         const QString misses = QStringLiteral("BEFHIJKLMNPQRSUVWXYZ");
-        for (int i = 0; CurrentBoard().MissCount < 10 - guessesLeft; ++i)
+        for (int i = 0; CurrentRound().MissCount() < 10 - guessesLeft; ++i)
             QTest::mouseClick(game.Label1[misses[i].unicode() - 'A'], Qt::LeftButton);
     }
 
@@ -103,14 +103,19 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QString, definition);
-        QTEST(Hangman::HintText(word, definition), "hint");
+        QTEST(GameRound::HintText(word, definition), "hint");
     }
 
     void theHintButtonShowsTheHintAndStays()
     {
         Hangman& game = Game();
-        game.CurrentWord = QStringLiteral("dog");
-        game.CurrentDefinition = QStringLiteral("A dog is a loyal pet.");
+        Lists().WordListPath = WriteList(
+            Work->path(), QStringLiteral("DOGS.DAT"),
+            ListBytes({{QStringLiteral("dog"), QStringLiteral("A dog is a loyal pet.")},
+                       {QStringLiteral("dog"), QStringLiteral("A dog is a loyal pet.")}}));
+        OpenWordList();
+        game.StartNewGame();
+        QCOMPARE(CurrentRound().Word(), QStringLiteral("dog"));
         game.HintButton->show();
         for (int click = 0; click < 2; ++click) {
             (*Fake)->ExpectMessageBox([](const QString& text) {
@@ -126,13 +131,13 @@ private slots:
     void aHintAfterARefusedSetUpStillEnds()
     {
         Hangman& game = Game();
-        const QString definition = game.CurrentDefinition;
-        CurrentBoard().HintThreshold = 10;
+        const QString definition = CurrentRound().Definition();
+        CurrentRound().RestoreHints(CurrentRound().HintsEnabled(), qint16(10));
         game.HintButton->show();
         Lists().RecordCount = 1;
         (*Fake)->ExpectMessageBox(); // the list is too short
         game.StartNewGame();
-        QVERIFY(game.CurrentWord.isEmpty());
+        QVERIFY(CurrentRound().Word().isEmpty());
         QVERIFY(game.HintButton->isVisible());
         (*Fake)->ExpectMessageBox([&](const QString& text) { QCOMPARE(text, definition); });
         QTest::mouseClick(game.HintButton, Qt::LeftButton);
@@ -168,15 +173,14 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, shownBefore);
         Hangman& game = Game();
-        CurrentBoard().HintThreshold = 4;
+        CurrentRound().RestoreHints(CurrentRound().HintsEnabled(), qint16(4));
         game.HintButton->setVisible(shownBefore);
-        game.SetLetterKeysEnabled(true);
         (*Fake)->ExpectInputBox(answer);
         game.WhenShownMenu->trigger();
         QCOMPARE((*Fake)->Calls.back().Text, Prompt + QStringLiteral("|4"));
-        QTEST(int(CurrentBoard().HintThreshold), "threshold");
+        QTEST(int(CurrentRound().HintThreshold()), "threshold");
         QTEST(game.HintButton->isVisible(), "shownAfter");
-        if (CurrentBoard().HintThreshold == 10)
+        if (CurrentRound().HintThreshold() == 10)
             QCOMPARE(game.focusWidget(), game.HintButton);
     }
 
@@ -202,11 +206,11 @@ private slots:
         QFETCH(bool, shownBefore);
         Hangman& game = Game();
         game.HintsEnabledMenu->setChecked(!ticked);
-        CurrentBoard().HintThreshold = qint16(threshold);
+        CurrentRound().RestoreHints(CurrentRound().HintsEnabled(), qint16(threshold));
         game.HintButton->setVisible(shownBefore);
         game.HintsEnabledMenu->trigger();
         QCOMPARE(game.HintsEnabledMenu->isChecked(), ticked);
-        QTEST(int(CurrentBoard().HintThreshold), "thresholdAfter");
+        QTEST(int(CurrentRound().HintThreshold()), "thresholdAfter");
         QTEST(game.HintButton->isVisible(), "shownAfter");
         if (ticked && threshold >= 10)
             QCOMPARE(game.focusWidget(), game.HintButton);
@@ -225,11 +229,11 @@ private slots:
     {
         QFETCH(int, toggles);
         Hangman& game = Game();
-        CurrentBoard().HintThreshold = 4;
+        CurrentRound().RestoreHints(CurrentRound().HintsEnabled(), qint16(4));
         for (int i = 0; i < toggles; ++i) {
             game.HintsEnabledMenu->trigger();
             QVERIFY(!game.HintButton->isVisible());
-            QCOMPARE(CurrentBoard().HintThreshold, qint16(4));
+            QCOMPARE(CurrentRound().HintThreshold(), qint16(4));
         }
         MissUntil(game, 5);
         QVERIFY(!game.HintButton->isVisible());

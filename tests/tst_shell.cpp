@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/AboutForm.h"
+#include "app/GameCommands.h"
 #include "app/Welcome.h"
 #include "core/RecordFile.h"
 #include "editors/CreateNewList.h"
@@ -154,7 +155,7 @@ private slots:
     {
         Hangman& game = LoadGame(&Activations);
         QVERIFY(game.HintsEnabledMenu->isChecked());
-        QCOMPARE(CurrentBoard().HintThreshold, qint16(1));
+        QCOMPARE(CurrentRound().HintThreshold(), qint16(1));
         QVERIFY(game.EnableKeyboardMenu->isChecked());
         QVERIFY(game.KeyPreview());
         QVERIFY(Lists().WordListPath.isEmpty());
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(Lists().WordListPath, list);
         QVERIFY(game.BeginGameMenu->isEnabled());
         QVERIFY(AnyLetterKeyEnabled(game)); // the first game is on
-        QCOMPARE(game.FirstActivation, qint16(0));
+        QCOMPARE(ProgramCommands().FirstActivation, qint16(0));
     }
 
     void aRememberedListIsOpenedAndPlayedAtOnce()
@@ -216,7 +217,8 @@ private slots:
         QCOMPARE(Lists().RecordCount, qint16(2));
         QCOMPARE(game.DatabaseLabel->text(), ListPath());
         QVERIFY(game.BeginGameMenu->isEnabled());
-        QVERIFY(game.CurrentWord == QLatin1String("cat") || game.CurrentWord == QLatin1String("dog"));
+        QVERIFY(CurrentRound().Word() == QLatin1String("cat") ||
+                CurrentRound().Word() == QLatin1String("dog"));
     }
 
     void storedSettingsAreRestored_data()
@@ -259,7 +261,7 @@ private slots:
         StoreSetting(QStringLiteral("Settings"), QStringLiteral("Keyboard"), keyboard);
         Hangman& game = LoadGame();
         QTEST(game.HintsEnabledMenu->isChecked(), "hintsOn");
-        QTEST(int(CurrentBoard().HintThreshold), "threshold");
+        QTEST(int(CurrentRound().HintThreshold()), "threshold");
         QTEST(game.EnableKeyboardMenu->isChecked(), "keyboardOn");
         QTEST(game.KeyPreview(), "keyboardOn");
     }
@@ -321,7 +323,7 @@ private slots:
 
         Hangman& game = LoadGame();
         QVERIFY(game.HintsEnabledMenu->isChecked());
-        QCOMPARE(CurrentBoard().HintThreshold, qint16(1));
+        QCOMPARE(CurrentRound().HintThreshold(), qint16(1));
         QVERIFY(game.EnableKeyboardMenu->isChecked());
         QVERIFY(Lists().WordListPath.isEmpty());
         game.SaveSettings(); // nothing written, nothing waited for
@@ -385,7 +387,7 @@ private slots:
         QCOMPARE(Lists().RecordCount, qint16(3));
         QCOMPARE(game.DatabaseLabel->text(), other);
         QVERIFY(game.BeginGameMenu->isEnabled());
-        QVERIFY(QStringList({"owl", "wren", "kiwi"}).contains(game.CurrentWord));
+        QVERIFY(QStringList({"owl", "wren", "kiwi"}).contains(CurrentRound().Word()));
         QVERIFY(AnyLetterKeyEnabled(game));
     }
 
@@ -396,7 +398,7 @@ private slots:
         QVERIFY(!game.Label1[0]->isEnabled());
         game.BeginGameMenu->trigger();
         QVERIFY(game.Label1[0]->isEnabled());
-        QCOMPARE(CurrentBoard().RevealedCount, qint16(0));
+        QCOMPARE(CurrentRound().RevealedCount(), qint16(0));
     }
 
     // Coming back from another window of the program starts a new game; coming back from a box
@@ -457,7 +459,7 @@ private slots:
         (transfer ? game.TransferToDatabaseMenu : game.EditDatabaseMenu)->trigger();
         QVERIFY(!AnyLetterKeyEnabled(game));
         QVERIFY(!game.GallowsParts[0]->isVisible());
-        QCOMPARE(CurrentBoard().RecentCount, qint16(0));
+        QCOMPARE(CurrentRound().RecentCount(), qint16(0));
         if (!transfer)
             QVERIFY(LoadedForm<DatabaseEditor>() && LoadedForm<DatabaseEditor>()->isVisible());
     }
@@ -475,7 +477,7 @@ private slots:
         QFETCH(bool, closeBox);
         Hangman& game = GameWithList();
         game.HintsEnabledMenu->trigger(); // off
-        CurrentBoard().HintThreshold = -3;
+        CurrentRound().RestoreHints(CurrentRound().HintsEnabled(), qint16(-3));
         game.EnableKeyboardMenu->trigger(); // off
         CloseSpy& other = Form<CloseSpy>();
         other.ShowModeless();

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(game->isVisible());
         QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), game);
         QCOMPARE(Lists().WordListPath, list); // the game window was loaded
-        QTRY_VERIFY(!game->CurrentWord.isEmpty());
+        QTRY_VERIFY(!CurrentRound().Word().isEmpty());
     }
 };
 

@@ -338,13 +338,15 @@ private slots:
     void windowIsLaidOutAndShownByTransferWords()
     {
         Hangman& game = Form<Hangman>();
-        CurrentBoard().RecentCount = 3;
+        for (const char* word : {"one", "two", "three"})
+            CurrentRound().IsRecentWord(QString::fromLatin1(word));
+        QCOMPARE(CurrentRound().RecentCount(), qint16(3));
         game.TransferToDatabaseMenu_Click();
         CustomWordListEditor& w = Transfer();
         WaitForActivation(1);
         QVERIFY(w.isVisible());
         QVERIFY(!w.IsModalShowing());
-        QCOMPARE(CurrentBoard().RecentCount, qint16(0)); // the board was reset
+        QCOMPARE(CurrentRound().RecentCount(), qint16(0)); // the board was reset
         QCOMPARE(w.windowTitle(), QStringLiteral("Word Transfer"));
         QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowSystemMenuHint));

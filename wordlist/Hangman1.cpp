@@ -118,7 +118,7 @@ void ListSession::CloseFiles()
 
 ListSession& Lists() { return StateSlot()->Lists; }
 
-GameBoard& CurrentBoard() { return StateSlot()->Board; }
+GameRound& CurrentRound() { return StateSlot()->Round; }
 
 std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state)
 {
@@ -347,10 +347,7 @@ FileDialogRequest ListToOpenDialog()
 
 void ResetBoard()
 {
-    GameBoard& board = CurrentBoard();
-    board.RevealedCount = 0;
-    board.RecentCount = 0;
-    board.MissCount = 0;
+    CurrentRound().Reset();
     if (Watcher)
         Watcher->BoardReset();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/DialogService.h"
+#include "core/GameRound.h"
 #include "core/ListCollation.h"
 #include "core/ListItem.h"
 #include "core/RecordFile.h"
@@ -46,28 +47,16 @@ public:
     void CloseFiles();
 };
 
-// The board of the current game.
-struct GameBoard {
-    std::array<QChar, 12> WordLetters{};
-    qint16 WordLength = 0;
-    qint16 RevealedCount = 0;
-    qint16 MissCount = 0;
-    qint16 RecentCount = 0;
-    // The words of the last games, RecentCount of them; the end-of-game rule empties it.
-    std::array<QString, 51> RecentWords;
-    // Remaining guesses at which the hint button appears: 0 never, 10 always.
-    qint16 HintThreshold = 1;
-};
-
 // One program's state. The program makes one; each test starts from a fresh one.
 struct ProgramState {
     ListSession Lists;
-    GameBoard Board;
+    GameRound Round;
 };
 
 // The state in use (made on first use when none was installed).
 ListSession& Lists();
-GameBoard& CurrentBoard();
+// The rules and board of the game in play.
+GameRound& CurrentRound();
 // Puts `state` in use and returns the one it replaces (tests; the old one's files close with it).
 std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state);
 

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "app/GameCommands.h"
+
+#include "app/AboutForm.h"
+#include "app/ProgramStart.h"
+#include "app/Welcome.h"
+#include "core/DialogService.h"
+#include "core/GameSettings.h"
+#include "core/ProgramFiles.h"
+#include "core/Steps.h"
+#include "editors/CreateNewList.h"
+#include "editors/CustomWordListEditor.h"
+#include "editors/DatabaseEditor.h"
+#include "platform/FormRegistry.h"
+#include "wordlist/Hangman1.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+using namespace Hangman1;
+
+GameCommands& ProgramCommands()
+{
+    static GameCommands commands;
+    return commands;
+}
+
+void InstallGameLifeCycle() { Hangman::SetShell(&ProgramCommands()); }
+
+void GameCommands::Loaded(Hangman& game)
+{
+    const GameSettings settings = GameSettings::Read();
+    Lists().WordListPath = settings.Words;
+    CurrentRound().RestoreHints(settings.ShowHints, settings.Guesses);
+    game.ShowHints(GameRound::HintButtonChange::None);
+    Keyboard = settings.Keyboard;
+    game.ShowKeyboard(Keyboard);
+    FirstActivation = -1;
+}
+
+void GameCommands::SaveSettings(Hangman&)
+{
+    GameSettings settings;
+    settings.Words = Lists().WordListPath;
+    settings.ShowHints = CurrentRound().HintsEnabled();
+    settings.Guesses = CurrentRound().HintThreshold();
+    settings.Keyboard = Keyboard;
+    settings.Write();
+}
+
+void GameCommands::Activated(Hangman& game)
+{
+    game.SetPersistentDrawing(false);
+    game.DatabaseLabel->setText(Lists().WordListPath);
+    if (FirstActivation) {
+        // Cleared first: an activation reported while the Welcome dialog closes must not run
+        // these steps a second time.
+        FirstActivation = 0;
+        if (Lists().WordListPath.isEmpty())
+            Form<Welcome>().ShowModal();
+        else
+            OpenWordList();
+        ResetBoard();
+    }
+    if (!Lists().WordListPath.isEmpty())
+        game.StartNewGame();
+    else
+        game.ShowNoList(Lists().WordListPath);
+}
+
+void GameCommands::CloseRequested(Hangman& game) { EndProgram(game); }
+
+void GameCommands::EndProgram(Hangman& game)
+{
+    SaveSettings(game);
+    TryStep([] { Lists().CloseFiles(); });
+    QCoreApplication::exit(0);
+}
+
+void GameCommands::SelectList(Hangman& game)
+{
+    // Asked while the list that was open still says whether the user has one of their own.
+    const FileDialogRequest request = ListToOpenDialog();
+    TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
+    Lists().WordListPath.clear();
+    game.ShowNoList(game.DatabaseLabel->text());
+    ResetBoard();
+    try {
+        Lists().WordListPath = Dialogs().OpenFile(request);
+    } catch (const RunError& error) {
+        if (error.Number == ErrorNumber::CancelSelected) {
+            game.DatabaseLabel->setText(Lists().WordListPath);
+            return;
+        }
+    }
+    OpenWordList();
+    if (Lists().WordListPath.isEmpty())
+        return;
+    game.StartNewGame();
+}
+
+void GameCommands::Run(Hangman& game, Command command, bool checked)
+{
+    switch (command) {
+    case Command::CreateNew: Form<CreateNewList>().ShowModeless(); break;
+    case Command::SelectList: SelectList(game); break;
+    case Command::Keyboard:
+        // The checkable item has already turned its check mark over: that is the user's choice.
+        Keyboard = checked;
+        game.ShowKeyboard(Keyboard);
+        break;
+    case Command::Exit: EndProgram(game); break;
+    case Command::EditList:
+        ResetBoard();
+        Form<DatabaseEditor>().ShowModeless();
+        break;
+    case Command::Transfer:
+        ResetBoard();
+        Form<CustomWordListEditor>().ShowModeless();
+        break;
+    case Command::HowToPlay: Dialogs().ShowHelp(HelpFileName, HelpCommand::Contents, 0); break;
+    case Command::HelpTopics: Dialogs().ShowHelp(HelpFileName, HelpCommand::PartialKey, 0); break;
+    case Command::TechSupport: Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 22); break;
+    case Command::About: Form<AboutForm>().ShowModeless(); break;
+    }
+}

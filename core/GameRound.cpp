@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+#include "core/GameRound.h"
+
+#include "core/Random.h"
+#include "core/Steps.h"
+
+#include <algorithm>
+
+namespace {
+
+// The capital only where the lists' code page (Windows-1252) has it: "µ" and "ƒ" have none there,
+// so they stay as stored, as the result dialog shows them. Above Latin-1 the code page holds just
+// these four capitals.
+QChar UpperInCodePage(QChar c)
+{
+    const QChar upper = c.toUpper();
+    const char16_t code = upper.unicode();
+    const bool inCodePage = code < 0x100 || code == 0x0160 || code == 0x0152 || code == 0x017D ||
+                            code == 0x0178;
+    return inCodePage ? upper : c;
+}
+
+bool IsGuessable(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; }
+
+// A word made only of underscores (or no word at all) is found again in its own blanks for ever;
+// blanking it would change nothing anyway.
+bool BlankingChangesNothing(const QString& word)
+{
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c == QLatin1Char('_'); });
+}
+
+// Whether any record is readable and not deleted. Stops at the first one, so a list with few
+// tombstones costs a read or two.
+bool HasLiveRecord(RoundWords& words)
+{
+    for (int n = 1; n <= words.Count(); ++n) {
+        bool live = false;
+        TryStep([&] { live = !words.Read(n).Deleted; });
+        if (live)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool GameRound::Start(RoundWords& words, const std::function<void()>& afterAttempt,
+                      const std::function<void(const RunError&)>& report)
+{
+    Playing = false;
+    Revealed = 0;
+    if (!DrawWord(words, afterAttempt, report)) {
+        Clear();
+        return false;
+    }
+    SetBoard();
+    return true;
+}
+
+bool GameRound::DrawWord(RoundWords& words, const std::function<void()>& afterAttempt,
+                         const std::function<void(const RunError&)>& report)
+{
+    DrawnRecord drawn; // a failed read leaves the previous attempt's record here
+    int tombstonesDrawn = 0;
+    bool again = false;
+    do {
+        Randomize();
+        const int count = words.Count();
+        // A product rounded up to the count in single precision still names the last record.
+        const int record = std::clamp(int(float(count) * Rnd()) + 1, 1, std::max(count, 1));
+        TryStep([&] { drawn = words.Read(record); }, report);
+        if (drawn.Deleted) {
+            // A deleted word is drawn again, like a recent one, without counting as an attempt.
+            // Only a list with no live record at all could go on for ever: look for one at the
+            // first tombstone, and again after every `count` more, in case the events let in
+            // between attempts replaced the list. That is at most one read a draw on average.
+            if (tombstonesDrawn++ % std::max(count, 1) == 0 && !HasLiveRecord(words))
+                return false;
+            again = true;
+        } else {
+            CurrentWord = drawn.Word;
+            CurrentDefinition = drawn.Definition;
+            again = IsRecentWord(CurrentWord);
+        }
+        if (afterAttempt)
+            afterAttempt();
+    } while (again);
+    return true;
+}
+
+void GameRound::SetBoard()
+{
+    Length = qint16(std::min<qsizetype>(CurrentWord.size(), Slots));
+    Revealed = 0;
+    Misses = 0;
+    Guessed.fill(false);
+    Shown.fill(false);
+    for (int i = 0; i < Length; ++i) {
+        WordLetters[size_t(i)] = UpperInCodePage(CurrentWord[i]);
+        // Anything but A to Z is never guessed: it is shown from the start.
+        if (!IsGuessable(WordLetters[size_t(i)])) {
+            Shown[size_t(i)] = true;
+            ++Revealed;
+        }
+    }
+    Playing = true;
+}
+
+void GameRound::Clear()
+{
+    CurrentWord.clear();
+    Playing = false;
+}
+
+void GameRound::Reset()
+{
+    Revealed = 0;
+    Recent = 0;
+    Misses = 0;
+    Playing = false;
+}
+
+void GameRound::EndGame(int listCount)
+{
+    Playing = false;
+    const int cap = std::min(listCount, RecentCap);
+    if (Recent >= cap)
+        Recent = 0;
+}
+
+bool GameRound::IsRecentWord(const QString& word)
+{
+    if (++Attempts > MaxPickAttempts) {
+        std::fill_n(RecentWords.begin(), Recent, QString());
+        Recent = 0;
+        Attempts = 0;
+    }
+    const auto recentEnd = RecentWords.begin() + Recent;
+    if (std::find(RecentWords.begin(), recentEnd, word) != recentEnd)
+        return true;
+    // Set-ups without a finished game in between can fill every cell: start the list again rather
+    // than write past it.
+    if (Recent >= int(RecentWords.size()))
+        Recent = 0;
+    RecentWords[size_t(Recent++)] = word;
+    return false;
+}
+
+bool GameRound::IsInWord(int key) const
+{
+    const QChar letter(u'A' + key);
+    return std::find(WordLetters.begin(), WordLetters.begin() + Length, letter) !=
+           WordLetters.begin() + Length;
+}
+
+std::vector<RoundStep> GameRound::Guess(int key)
+{
+    std::vector<RoundStep> steps;
+    if (!Playing || key < 0 || key >= Keys || Guessed[size_t(key)])
+        return steps;
+    Guessed[size_t(key)] = true;
+    const QChar letter(u'A' + key);
+    for (int i = 0; i < Length; ++i) {
+        if (WordLetters[size_t(i)] != letter)
+            continue;
+        Shown[size_t(i)] = true;
+        steps.push_back({RoundStep::Kind::Revealed, i, letter});
+        if (++Revealed >= Length) {
+            Playing = false;
+            steps.push_back({RoundStep::Kind::Won});
+            return steps;
+        }
+    }
+    if (!steps.empty())
+        return steps;
+
+    if (Misses < Parts - 1) {
+        steps.push_back({RoundStep::Kind::PartAdded, Misses});
+        ++Misses;
+        const int threshold = HintsOn ? HintThresholdValue : 0;
+        if (threshold == Parts - Misses)
+            steps.push_back({RoundStep::Kind::HintDue});
+        return steps;
+    }
+    // The tenth miss completes the figure; the count stays at the nine before it.
+    Playing = false;
+    steps.push_back({RoundStep::Kind::PartAdded, Parts - 1});
+    steps.push_back({RoundStep::Kind::Lost});
+    return steps;
+}
+
+GameRound::HintButtonChange GameRound::SetHintsEnabled(bool on)
+{
+    HintsOn = on;
+    if (on) {
+        if (HintThresholdValue >= 10) {
+            HintThresholdValue = 10;
+            return HintButtonChange::Show;
+        }
+    } else if (HintThresholdValue <= 0) {
+        HintThresholdValue = 0;
+        return HintButtonChange::Hide;
+    }
+    return HintButtonChange::None;
+}
+
+GameRound::HintButtonChange GameRound::SetThresholdAnswer(qint64 number)
+{
+    // A number beyond the 16-bit range is just another one out of range.
+    if (number >= 10) {
+        HintThresholdValue = 10;
+        return HintButtonChange::Show;
+    }
+    if (number <= 0) {
+        HintThresholdValue = 0;
+        return HintButtonChange::Hide;
+    }
+    HintThresholdValue = qint16(number);
+    return HintButtonChange::None;
+}
+
+QString GameRound::HintText(const QString& word, const QString& definition)
+{
+    if (definition.isEmpty())
+        return QStringLiteral("No hint in database for this word.");
+    QString text = definition;
+    if (BlankingChangesNothing(word))
+        return text;
+    const QString blanks(word.size(), QLatin1Char('_'));
+    // Each blanking removes at least one character other than "_", so the search ends.
+    qsizetype position = 0;
+    while ((position = text.indexOf(word, position, Qt::CaseInsensitive)) >= 0)
+        text.replace(position, word.size(), blanks);
+    return text;
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "core/GameSettings.h"
+
+#include "core/Settings.h"
+
+namespace {
+
+const QString FilesSection = QStringLiteral("Files");
+const QString SettingsSection = QStringLiteral("Settings");
+
+bool StoredFlag(const QString& key, bool defaultValue)
+{
+    return BoolFromText(GetSetting(SettingsSection, key, BoolText(defaultValue))).value_or(defaultValue);
+}
+
+} // namespace
+
+GameSettings GameSettings::Read()
+{
+    GameSettings settings;
+    settings.Words = GetSetting(FilesSection, QStringLiteral("Words"), QString());
+    settings.ShowHints = StoredFlag(QStringLiteral("ShowHints"), settings.ShowHints);
+    settings.Guesses = Int16FromText(GetSetting(SettingsSection, QStringLiteral("Guesses"),
+                                                QStringLiteral("1")))
+                           .value_or(settings.Guesses);
+    settings.Keyboard = StoredFlag(QStringLiteral("Keyboard"), settings.Keyboard);
+    return settings;
+}
+
+void GameSettings::Write() const
+{
+    SaveSetting(FilesSection, QStringLiteral("Words"), Words);
+    SaveSetting(SettingsSection, QStringLiteral("ShowHints"), BoolText(ShowHints));
+    SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(Guesses));
+    SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(Keyboard));
+}
