@@ -104,6 +104,7 @@ void GameRound::SetBoard()
         }
     }
     Playing = true;
+    ++Games;
 }
 
 void GameRound::Clear()

@@ -74,6 +74,8 @@ public:
     // in play, causes nothing.
     std::vector<RoundStep> Guess(int key);
     bool InPlay() const { return Playing; }
+    // Counts the games started, so that steps still being shown can tell they are out of date.
+    int GameNumber() const { return Games; }
     bool IsGuessed(int key) const { return key >= 0 && key < Keys && Guessed[size_t(key)]; }
     // Whether the guessed key's letter is in the word.
     bool IsInWord(int key) const;
@@ -128,6 +130,7 @@ private:
     qint16 Revealed = 0;
     qint16 Misses = 0;
     bool Playing = false;
+    int Games = 0;
     qint16 Recent = 0;
     // The words of the last games; set-ups without a finished game in between can fill every cell.
     std::array<QString, RecentCap + 1> RecentWords;

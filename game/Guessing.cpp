@@ -59,7 +59,11 @@ bool Hangman::PlayGuess(int index)
     key->setEnabled(false);
     key->SetGuess(steps.front().What == RoundStep::Kind::Revealed ? LetterKey::Guess::InWord
                                                                   : LetterKey::Guess::NotInWord);
+    const int game = CurrentRound().GameNumber();
     for (const RoundStep& step : steps) {
+        // Events let in between steps may have started another game: its board is not this one's.
+        if (CurrentRound().GameNumber() != game)
+            return true;
         switch (step.What) {
         case RoundStep::Kind::Revealed:
             Letter[step.Position]->setText(step.Letter);

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+#include "core/GameRound.h"
+#include "core/Random.h"
+#include "core/RecordFile.h"
+#include "support/WordFiles.h"
+#include "wordlist/Hangman1.h"
+#include "wordlist/ListWords.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <utility>
+#include <vector>
+
+using namespace Hangman1;
+
+namespace {
+
+// A list held in memory, drawn in the order the test scripts.
+class TableWords final : public RoundWords {
+public:
+    explicit TableWords(std::vector<DrawnRecord> records) : Records(std::move(records)) {}
+    int Count() const override { return int(Records.size()); }
+    DrawnRecord Read(int record) override { return Records.at(size_t(record - 1)); }
+
+private:
+    std::vector<DrawnRecord> Records;
+};
+
+// The generator's value that draws record `record` of `count`.
+float DrawOf(int record, int count) { return (float(record) - 0.5f) / float(count); }
+
+// A round started on `word` (the only live word of a two-record list).
+GameRound RoundOn(const QString& word, bool hintsOn = true, qint16 threshold = 1)
+{
+    TableWords words({{word, QStringLiteral("a definition")}, {word, QStringLiteral("a definition")}});
+    GameRound round;
+    round.RestoreHints(hintsOn, threshold);
+    SetRndOverride([] { return 0.0f; });
+    const bool started = round.Start(words, {}, {});
+    SetRndOverride({});
+    if (!started)
+        qFatal("the round did not start");
+    return round;
+}
+
+// The steps of one guess in short: R<slot><letter> revealed, P<part> added, H hint due, W won,
+// L lost; guesses are separated by "|".
+QString StepsText(const std::vector<RoundStep>& steps)
+{
+    QStringList parts;
+    for (const RoundStep& step : steps) {
+        switch (step.What) {
+        case RoundStep::Kind::Revealed:
+            parts << QStringLiteral("R%1%2").arg(step.Position).arg(step.Letter);
+            break;
+        case RoundStep::Kind::PartAdded: parts << QStringLiteral("P%1").arg(step.Position); break;
+        case RoundStep::Kind::HintDue: parts << QStringLiteral("H"); break;
+        case RoundStep::Kind::Won: parts << QStringLiteral("W"); break;
+        case RoundStep::Kind::Lost: parts << QStringLiteral("L"); break;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Play(GameRound& round, const QString& keys)
+{
+    QStringList guesses;
+    for (QChar key : keys)
+        guesses << StepsText(round.Guess(key.unicode() - 'A'));
+    return guesses.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// The rules of a game, from tables of words and keys, with no window and no application object.
+class GameRoundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aGuessCausesItsSteps_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("every position of a letter") << "banana"
+                                                    << "A"
+                                                    << "R1A R3A R5A";
+        QTest::newRow("a miss adds the next part") << "cat"
+                                                   << "ZQ"
+                                                   << "P0|P1";
+        QTest::newRow("a key guessed before causes nothing") << "cat"
+                                                             << "ZZC"
+                                                             << "P0||R0C";
+        QTest::newRow("the last position wins") << "ab"
+                                                << "AB"
+                                                << "R0A|R1B W";
+        QTest::newRow("nothing after a win") << "ab"
+                                             << "ABZ"
+                                             << "R0A|R1B W|";
+        QTest::newRow("lower case is guessed by its key") << "Ox"
+                                                          << "OX"
+                                                          << "R0O|R1X W";
+        QTest::newRow("only letters are guessed") << "t-shirt"
+                                                  << "TSHIR"
+                                                  << "R0T R6T|R2S|R3H|R4I|R5R W";
+        QTest::newRow("the tenth miss completes the figure and loses") << "cat"
+                                                                       << "BDEFGHIJKLM"
+                                                                       << "P0|P1|P2|P3|P4|P5|P6|P7|P8|P9 L|";
+    }
+    void aGuessCausesItsSteps()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, keys);
+        GameRound round = RoundOn(word, false);
+        QTEST(Play(round, keys), "steps");
+    }
+
+    void theTenthMissLeavesNineCountedAndNoGameInPlay()
+    {
+        GameRound round = RoundOn(QStringLiteral("cat"), false);
+        Play(round, QStringLiteral("BDEFGHIJKL"));
+        QCOMPARE(int(round.MissCount()), 9);
+        QVERIFY(!round.InPlay());
+    }
+
+    void aWordShowsWhatIsNotALetterAtOnce_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letters only") << "cat"
+                                      << "CAT"
+                                      << "---";
+        QTest::newRow("a hyphen and a space") << "ice-cream x"
+                                              << "ICE-CREAM X"
+                                              << "---+-----+-";
+        QTest::newRow("digits") << "r2d2"
+                                << "R2D2"
+                                << "-+-+";
+        // Letters outside A to Z are never guessed; "µ" has no capital in the lists' code page.
+        QTest::newRow("accented and µ") << "éµa"
+                                        << "ÉµA"
+                                        << "++-";
+        QTest::newRow("cut at eleven") << "abcdefghijklm"
+                                       << "ABCDEFGHIJK"
+                                       << "-----------";
+    }
+    void aWordShowsWhatIsNotALetterAtOnce()
+    {
+        QFETCH(QString, word);
+        const GameRound round = RoundOn(word);
+        QString letters;
+        QString shown;
+        for (int i = 0; i < round.WordLength(); ++i) {
+            letters += round.Letter(i);
+            shown += round.IsShown(i) ? QLatin1Char('+') : QLatin1Char('-');
+        }
+        QTEST(letters, "letters");
+        QTEST(shown, "shown");
+        QCOMPARE(int(round.RevealedCount()), int(shown.count(QLatin1Char('+'))));
+    }
+
+    void theHintIsDueAtTheThreshold_data()
+    {
+        QTest::addColumn<bool>("hintsOn");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<int>("dueAfterMiss"); // 0: never
+        QTest::newRow("1 left") << true << 1 << 9;
+        QTest::newRow("3 left") << true << 3 << 7;
+        QTest::newRow("9 left") << true << 9 << 1;
+        QTest::newRow("10: always shown, never due") << true << 10 << 0;
+        QTest::newRow("0: never") << true << 0 << 0;
+        QTest::newRow("hints off") << false << 3 << 0;
+        QTest::newRow("stored out of range") << true << 15 << 0;
+    }
+    void theHintIsDueAtTheThreshold()
+    {
+        QFETCH(bool, hintsOn);
+        QFETCH(int, threshold);
+        GameRound round = RoundOn(QStringLiteral("cat"), hintsOn, qint16(threshold));
+        int dueAfter = 0;
+        const QString misses = QStringLiteral("BDEFGHIJK");
+        for (int i = 0; i < misses.size(); ++i)
+            if (Play(round, misses.mid(i, 1)).endsWith(QLatin1Char('H')))
+                dueAfter = i + 1;
+        QTEST(dueAfter, "dueAfterMiss");
+    }
+
+    // A hundred draw attempts keep the recent words; the hundred-and-first forgets them.
+    void theRecentWordsLastExactlyAHundredAttempts()
+    {
+        GameRound round;
+        QVERIFY(!round.IsRecentWord(QStringLiteral("cat")));
+        for (int attempt = 2; attempt <= GameRound::MaxPickAttempts; ++attempt)
+            QVERIFY2(round.IsRecentWord(QStringLiteral("cat")), qPrintable(QString::number(attempt)));
+        QCOMPARE(round.PickAttempts(), 100);
+        QVERIFY(!round.IsRecentWord(QStringLiteral("cat")));
+        QCOMPARE(round.PickAttempts(), 0);
+        QCOMPARE(int(round.RecentCount()), 1);
+    }
+
+    void theEndOfAGameForgetsTheRecentWordsAtTheirCap_data()
+    {
+        QTest::addColumn<int>("listCount");
+        QTest::addColumn<int>("recent");
+        QTest::addColumn<int>("recentAfter");
+        QTest::newRow("49 of a long list stay") << 80 << 49 << 49;
+        QTest::newRow("50 of a long list go") << 80 << 50 << 0;
+        QTest::newRow("50 of a list of 50 go") << 50 << 50 << 0;
+        QTest::newRow("9 of a list of 10 stay") << 10 << 9 << 9;
+        QTest::newRow("10 of a list of 10 go") << 10 << 10 << 0;
+    }
+    void theEndOfAGameForgetsTheRecentWordsAtTheirCap()
+    {
+        QFETCH(int, listCount);
+        QFETCH(int, recent);
+        GameRound round;
+        for (int i = 0; i < recent; ++i)
+            round.IsRecentWord(QStringLiteral("word%1").arg(i));
+        QCOMPARE(int(round.RecentCount()), recent);
+        round.EndGame(listCount);
+        QTEST(int(round.RecentCount()), "recentAfter");
+    }
+
+    // Set-ups without a finished game between them fill every cell and then start again.
+    void aFullRecentListStartsAgain()
+    {
+        GameRound round;
+        for (int i = 0; i < GameRound::RecentCap + 1; ++i)
+            round.IsRecentWord(QStringLiteral("word%1").arg(i));
+        QCOMPARE(int(round.RecentCount()), 51);
+        QVERIFY(!round.IsRecentWord(QStringLiteral("one more")));
+        QCOMPARE(int(round.RecentCount()), 1);
+        QCOMPARE(round.RecentWord(0), QStringLiteral("one more"));
+    }
+
+    void theDrawSkipsRecentWordsAndTombstones()
+    {
+        TableWords words(
+            {{QStringLiteral("gone"), {}, true}, {QStringLiteral("cat"), {}}, {QStringLiteral("dog"), {}}});
+        GameRound round;
+        QList<int> draws{2, 1, 2, 3}; // cat, then for the next game: a tombstone, cat again, dog
+        qsizetype next = 0;
+        int attempts = 0;
+        SetRndOverride([&] { return DrawOf(draws[next++], 3); });
+        QVERIFY(round.Start(words, [&] { ++attempts; }, {}));
+        QCOMPARE(round.Word(), QStringLiteral("cat"));
+        QVERIFY(round.Start(words, [&] { ++attempts; }, {}));
+        SetRndOverride({});
+        QCOMPARE(round.Word(), QStringLiteral("dog"));
+        QCOMPARE(next, draws.size());
+        QCOMPARE(attempts, 4);             // events run after every attempt, tombstones too
+        QCOMPARE(round.PickAttempts(), 3); // a tombstone is not an attempt
+    }
+
+    void aListOfTombstonesGivesNoGame()
+    {
+        TableWords words({{QStringLiteral("gone"), {}, true}, {QStringLiteral("also"), {}, true}});
+        GameRound round;
+        QVERIFY(!round.Start(words, {}, {}));
+        QVERIFY(!round.InPlay());
+        QVERIFY(round.Word().isEmpty());
+    }
+
+    // Only both flag bytes at 0xFF mark a deleted record.
+    void aTombstoneIsKnownByBothFlagBytes_data()
+    {
+        QTest::addColumn<QByteArray>("flag");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("FF FF") << QByteArray("\xFF\xFF", 2) << true;
+        QTest::newRow("FF 00") << QByteArray("\xFF\x00", 2) << false;
+        QTest::newRow("00 FF") << QByteArray("\x00\xFF", 2) << false;
+        QTest::newRow("FE FF") << QByteArray("\xFE\xFF", 2) << false;
+        QTest::newRow("00 00") << QByteArray("\x00\x00", 2) << false;
+    }
+    void aTombstoneIsKnownByBothFlagBytes()
+    {
+        QFETCH(QByteArray, flag);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("LIST.DAT"));
+        WriteFileBytes(path, RecordBytes(QStringLiteral("first"), {}) +
+                                 RecordBytes(QStringLiteral("second"), {}).left(131) + flag);
+        Lists().WordListFile.Open(path, RecordLength);
+        Lists().RecordCount = 2;
+        CurrentListWords words;
+        QCOMPARE(words.Count(), 2);
+        QCOMPARE(words.Read(2).Word, QStringLiteral("second"));
+        QTEST(words.Read(2).Deleted, "deleted");
+        Lists().CloseFiles();
+    }
+};
+
+QTEST_APPLESS_MAIN(GameRoundTest)
+#include "tst_gameround.moc"
