@@ -15,7 +15,6 @@
 #include "wordlist/Hangman1.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 using namespace Hangman1;
 
@@ -51,7 +50,7 @@ void GameCommands::SaveSettings(Hangman&)
 void GameCommands::Activated(Hangman& game)
 {
     game.SetPersistentDrawing(false);
-    game.DatabaseLabel->setText(Lists().WordListPath);
+    game.ShowListPath(Lists().WordListPath);
     if (FirstActivation) {
         // Cleared first: an activation reported while the Welcome dialog closes must not run
         // these steps a second time.
@@ -65,7 +64,7 @@ void GameCommands::Activated(Hangman& game)
     if (!Lists().WordListPath.isEmpty())
         game.StartNewGame();
     else
-        game.ShowNoList(Lists().WordListPath);
+        game.ShowRestartEnabled(false);
 }
 
 void GameCommands::CloseRequested(Hangman& game) { EndProgram(game); }
@@ -83,13 +82,13 @@ void GameCommands::SelectList(Hangman& game)
     const FileDialogRequest request = ListToOpenDialog();
     TryStep([] { CloseWordList(Lists().WordListPath, Lists().WordListFile); });
     Lists().WordListPath.clear();
-    game.ShowNoList(game.DatabaseLabel->text());
+    game.ShowRestartEnabled(false);
     ResetBoard();
     try {
         Lists().WordListPath = Dialogs().OpenFile(request);
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected) {
-            game.DatabaseLabel->setText(Lists().WordListPath);
+            game.ShowListPath(Lists().WordListPath);
             return;
         }
     }

@@ -141,8 +141,9 @@ public:
     void ShowIdleBoard();
     // A list was opened as the current list: Restart Game is enabled and the path shown.
     void ShowOpenedList(const QString& path);
-    // No list: Restart Game is disabled and the path is shown empty.
-    void ShowNoList(const QString& path);
+    // The current list's path in the status field.
+    void ShowListPath(const QString& path);
+    void ShowRestartEnabled(bool enabled);
     // The hint settings' check mark and the hint button as the round has them after a command.
     void ShowHints(GameRound::HintButtonChange change);
     // Keyboard entry on or off, and its check mark.

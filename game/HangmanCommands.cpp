@@ -100,11 +100,9 @@ void Hangman::ShowOpenedList(const QString& path)
     DatabaseLabel->setText(path);
 }
 
-void Hangman::ShowNoList(const QString& path)
-{
-    BeginGameMenu->setEnabled(false);
-    DatabaseLabel->setText(path);
-}
+void Hangman::ShowListPath(const QString& path) { DatabaseLabel->setText(path); }
+
+void Hangman::ShowRestartEnabled(bool enabled) { BeginGameMenu->setEnabled(enabled); }
 
 void Hangman::ShowKeyboard(bool on)
 {
