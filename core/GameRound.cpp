@@ -168,7 +168,7 @@ std::vector<RoundStep> GameRound::Guess(int key)
         steps.push_back({RoundStep::Kind::Revealed, i, letter});
         if (++Revealed >= Length) {
             Playing = false;
-            steps.push_back({RoundStep::Kind::Won});
+            steps.push_back({RoundStep::Kind::Won, -1, QChar()});
             return steps;
         }
     }
@@ -176,17 +176,17 @@ std::vector<RoundStep> GameRound::Guess(int key)
         return steps;
 
     if (Misses < Parts - 1) {
-        steps.push_back({RoundStep::Kind::PartAdded, Misses});
+        steps.push_back({RoundStep::Kind::PartAdded, Misses, QChar()});
         ++Misses;
         const int threshold = HintsOn ? HintThresholdValue : 0;
         if (threshold == Parts - Misses)
-            steps.push_back({RoundStep::Kind::HintDue});
+            steps.push_back({RoundStep::Kind::HintDue, -1, QChar()});
         return steps;
     }
     // The tenth miss completes the figure; the count stays at the nine before it.
     Playing = false;
-    steps.push_back({RoundStep::Kind::PartAdded, Parts - 1});
-    steps.push_back({RoundStep::Kind::Lost});
+    steps.push_back({RoundStep::Kind::PartAdded, Parts - 1, QChar()});
+    steps.push_back({RoundStep::Kind::Lost, -1, QChar()});
     return steps;
 }
 
