@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -163,7 +164,10 @@ bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
         // A key travels from the focus widget up to its window; preview it once, at the first.
         QWidget* focus = QApplication::focusWidget();
         QWidget* first = focus && focus->window() == this ? focus : this;
-        if (widget == first && widget->window() == this && isEnabled()) {
+        // While the menu bar or an open menu holds the keyboard, a key is theirs alone (Escape out
+        // of a menu leaves the bar holding it): it is not the window's as well.
+        const bool menuHasKeyboard = qobject_cast<QMenuBar*>(focus) || QApplication::activePopupWidget();
+        if (widget == first && widget->window() == this && isEnabled() && !menuHasKeyboard) {
             QPointer<ProgramWindow> self(this);
             FormKeyPress(static_cast<QKeyEvent*>(event));
             if (self)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -318,6 +319,25 @@ private slots:
             if (!key->isEnabled())
                 off += key->text();
         QCOMPARE(off, disabled);
+    }
+
+    // Escape out of an open menu leaves the menu bar holding the keyboard: a letter typed then is
+    // the menu bar's (it opens the menu it names), never a guess as well.
+    void aLetterTypedWhileTheMenuBarHasTheKeyboardIsNoGuess()
+    {
+        Play({{QStringLiteral("cat"), {}}, {QStringLiteral("other"), {}}});
+        Game().SetKeyPreview(true);
+        Game().ShowModeless();
+        QTRY_VERIFY(Game().isActiveWindow());
+        QTest::keyClick(&Game(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(Game().GameMenu->isVisible());
+        QTest::keyClick(Game().GameMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!Game().GameMenu->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), 'e');
+        QVERIFY(!CurrentRound().IsGuessed(KeyOf(u'E')));
+        QCOMPARE(int(CurrentRound().MissCount()), 0);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
     }
 
     void typedLetterEndingAGameIsNotGuessedAgainInTheNext()
