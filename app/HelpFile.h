@@ -33,6 +33,11 @@ struct HelpLink {
     QString Text;
 };
 
+// The most bytes a help file may hold. The program's own is 17 KB; a file far beyond that is no
+// help file of ours, and reading, indexing and showing one of 19 MB took a gigabyte and froze the
+// viewer.
+constexpr qint64 HelpFileLimit = 256 * 1024;
+
 class HelpFile {
 public:
     static HelpFile Parse(const QString& text);

@@ -158,7 +158,16 @@ void HelpViewer::Run(const QString& helpFile, int command, int context)
         ShowProblem(QStringLiteral("The help file \"%1\" could not be found. It is installed in "
                                    "the same folder as Lumo Hangman.")
                         .arg(helpFile));
-    } else if (!LoadFile(path)) {
+    } else if (const LoadResult result = LoadFile(path); result == LoadResult::TooLarge) {
+        FilePath.clear();
+        Loaded = HelpFile();
+        ShowProblem(QString());
+        Dialogs().MessageBox(QStringLiteral("The help file \"%1\" is larger than %2 KB: it is not a help "
+                                            "file of Lumo Hangman, and is not read.")
+                                 .arg(path)
+                                 .arg(HelpFileLimit / 1024));
+        return;
+    } else if (result == LoadResult::Unreadable) {
         ShowProblem(QStringLiteral("The help file \"%1\" could not be read.").arg(path));
     } else if (command == HelpCommand::Context) {
         ShowTopic(QString::number(context));
@@ -188,19 +197,23 @@ void HelpViewer::PlaceOnScreen()
     move(std::max(area.left(), area.right() - size.width() - 20), area.top() + 30);
 }
 
-bool HelpViewer::LoadFile(const QString& path)
+HelpViewer::LoadResult HelpViewer::LoadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    Loaded = HelpFile::Parse(QString::fromUtf8(file.readAll()));
+        return LoadResult::Unreadable;
+    // One byte past the limit tells a file too large without reading the rest of it.
+    const QByteArray bytes = file.read(HelpFileLimit + 1);
+    if (bytes.size() > HelpFileLimit)
+        return LoadResult::TooLarge;
+    Loaded = HelpFile::Parse(QString::fromUtf8(bytes));
     FilePath = path;
     KeywordList->clear();
     for (const HelpIndexEntry& entry : Loaded.Index()) {
         auto* item = new QListWidgetItem(entry.Keyword, KeywordList);
         item->setData(Qt::UserRole, entry.TopicIds);
     }
-    return true;
+    return LoadResult::Loaded;
 }
 
 void HelpViewer::ShowTopic(const QString& id)

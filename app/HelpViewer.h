@@ -19,7 +19,8 @@ class QUrl;
 // It takes a help file, a command and a context number: command 1 shows the topic of the context
 // number, 3 the contents topic, 261 (a keyword search with no keyword) the index. A help file
 // named without a folder is looked up by FindHelpFile's rule. Problems are shown in the viewer
-// itself; it never opens a box of its own.
+// itself, but for a file larger than HelpFileLimit: that one is said in a message box naming the
+// file, and the viewer is not shown.
 class HelpViewer : public QWidget {
     Q_OBJECT
 
@@ -57,7 +58,8 @@ public:
     QPushButton* DisplayButton = nullptr;
 
 private:
-    bool LoadFile(const QString& path);
+    enum class LoadResult { Loaded, Unreadable, TooLarge };
+    LoadResult LoadFile(const QString& path);
     void ShowProblem(const QString& text);
     void ShowHtml(const QString& html);
     void Visit(const QString& page);

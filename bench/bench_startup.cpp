@@ -423,9 +423,9 @@ void PrintFigures(const std::vector<std::string>& modes, Figures& figures)
     std::printf("\n%-37s %8s %8s %8s %8s %15s %6s\n", "ratio", "case", "floor", "median", "min",
                 "rounds p25-p75", "goal");
     for (const Row& row : table) {
-        auto& figures = row.Memory ? peak : ms;
-        const auto& a = figures[row.Case];
-        const auto& b = figures[row.Floor];
+        auto& byCase = row.Memory ? peak : ms;
+        const auto& a = byCase[row.Case];
+        const auto& b = byCase[row.Floor];
         if (a.empty() || b.empty())
             continue;
         // Each round's case against the same round's floor: the spread a claim must hold over.

@@ -24,14 +24,24 @@ QString StoreFile(QSettings::Scope scope)
     return QFileInfo(probe.fileName()).path() + u'/' + Organization + QStringLiteral(".conf");
 }
 
-// What `path` is when it is there but is not a regular file ("a FIFO", "a folder", ...), which
-// QSettings would wait on for ever or fail over; empty for a regular file or none at all.
-QString IrregularKind(const QString& path)
+// Why `path` must be left alone, as the sentence that says so, or empty when it may be used (a
+// regular file within the limit, or none at all): it is there but is not a regular file (a FIFO,
+// a folder, ...), which QSettings would wait on for ever or fail over, or it is too large.
+QString Problem(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat target {};
-    if (::stat(name.constData(), &target) != 0 || S_ISREG(target.st_mode))
+    if (::stat(name.constData(), &target) != 0)
         return {};
+    if (S_ISREG(target.st_mode)) {
+        if (target.st_size <= SettingsFileLimit)
+            return {};
+        return QStringLiteral("The settings file %1 holds %2 bytes, more than the %3 the game reads: it "
+                              "is ignored and the default settings are used.")
+            .arg(path)
+            .arg(qint64(target.st_size))
+            .arg(SettingsFileLimit);
+    }
     const mode_t type = target.st_mode & S_IFMT;
     QString kind = type == S_IFDIR                      ? QStringLiteral("a folder")
                    : type == S_IFIFO                    ? QStringLiteral("a FIFO")
@@ -41,27 +51,26 @@ QString IrregularKind(const QString& path)
     struct stat link {};
     if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
         kind = QStringLiteral("a link to ") + kind;
-    return kind;
+    return QStringLiteral("The settings file %1 is %2, not a regular file: it is ignored and the default "
+                          "settings are used.")
+        .arg(path, kind);
 }
 
 // Whether the settings file `path` must be left alone. Each start reads it several times, so it
 // is reported once for as long as it stays what it is.
 bool Unusable(const QString& path)
 {
-    static QString reported; // path and kind last reported
-    const QString kind = IrregularKind(path);
-    const QString what = path + u'\n' + kind;
-    if (kind.isEmpty()) {
+    static QString reported; // path and problem last reported
+    const QString problem = Problem(path);
+    const QString what = path + u'\n' + problem;
+    if (problem.isEmpty()) {
         if (reported.startsWith(path + u'\n'))
             reported.clear();
         return false;
     }
     if (reported != what) {
         reported = what;
-        qWarning().noquote() << QStringLiteral(
-                                    "The settings file %1 is %2, not a regular file: it is ignored "
-                                    "and the default settings are used.")
-                                    .arg(path, kind);
+        qWarning().noquote() << problem;
     }
     return true;
 }

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
 // The per-user settings store: text values by section and key under the application "Hangman"
 // (on Linux $XDG_CONFIG_HOME/Hangman.conf, in QSettings' native format).
+
+// The most bytes a settings file may hold. The game writes a list's path (at most 4 KB) and three
+// short values; a larger file is none the game wrote, and QSettings took 380 MB to read one with a
+// 10 MB value. Such a file is ignored as one that is not a regular file is: said once, every value
+// its default, nothing written over it.
+constexpr qint64 SettingsFileLimit = 64 * 1024;
 
 // The stored text, or `defaultValue` when the key is missing.
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue);

@@ -20,7 +20,6 @@ public:
 
     // What guessing this letter found; None while it has not been guessed this game.
     void SetGuess(Guess guess);
-    Guess Guessed() const { return Outcome; }
     // The description readers give the key: "in the word", "not in the word" or nothing.
     QString GuessText() const;
 

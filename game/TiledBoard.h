@@ -29,7 +29,6 @@ public:
     void Redraw();
 
     void SetPersistentDrawing(bool on);
-    bool PersistentDrawing() const { return Persistent; }
 
 signals:
     void Paint();

@@ -15,7 +15,6 @@ public:
     explicit Panel3D(QWidget* parent = nullptr);
 
     void SetBevel(Bevel bevel);
-    Bevel BevelOuter() const { return Outer; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -253,7 +253,6 @@ void ProgramWindow::MakeActive(ProgramWindow* window)
     if (old) {
         window->PreviousActive = old;
         old->FormDeactivate();
-        emit old->Deactivated();
     }
     // A modal window shown from inside this window's own activation hands activation back
     // while that activation is still running: it carries on, it does not start again.

@@ -64,7 +64,6 @@ public:
 
 signals:
     void Activated();
-    void Deactivated();
 
 protected:
     virtual void FormActivate() {}

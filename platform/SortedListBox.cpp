@@ -114,13 +114,13 @@ int SortedListBox::FirstNotBefore(const QString& text) const
     return int(at - items.begin());
 }
 
-void SortedListBox::AddItem(const QString& text, qint32 data)
+void SortedListBox::AddItem(const QString& text, qint32 itemData)
 {
     TypedRow = -1;
     ++Changes;
     const int row = InsertPosition(text);
     Quiet = true;
-    Model->Insert(row, {text, data});
+    Model->Insert(row, {text, itemData});
     Quiet = false;
     LastAdded = row;
 }

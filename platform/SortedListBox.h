@@ -19,7 +19,7 @@ public:
     explicit SortedListBox(QWidget* parent = nullptr);
 
     // Adds one item at its sorted place (after items that compare equal).
-    void AddItem(const QString& text, qint32 data = 0);
+    void AddItem(const QString& text, qint32 itemData = 0);
     // Adds many items at once: one sort, one insertion. Equal items keep the order given.
     void AddItems(std::vector<ListItem> items);
     void RemoveItem(int index);

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=${LUMO_FUZZ_BUILD:-build-fuzz}
 target=fuzz_wordlist
 case "${1:-}" in fuzz_*) target=$1; shift ;; esac
-scripts/deps.sh clang
+scripts/deps.sh clang libclang-rt-14-dev
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DLUMO_FUZZ=ON -DLUMO_TESTS=OFF >/dev/null
 nice -n 19 cmake --build "$build" -j2 --target "$target"

@@ -283,6 +283,35 @@ private slots:
         QVERIFY(viewer.isVisible()); // and no box of its own: the fake would have failed
     }
 
+    // A file up to the limit is read as any other; one byte more is not read at all: a box names
+    // the file and the viewer stays closed.
+    void aHelpFilePastTheLimitIsNotRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("at the limit") << HelpFileLimit;
+        QTest::newRow("one byte over") << HelpFileLimit + 1;
+    }
+    void aHelpFilePastTheLimitIsNotRead()
+    {
+        QFETCH(qint64, size);
+        const QString path = Work->filePath(QStringLiteral("BIG.HLP"));
+        QByteArray text = ReadFileBytes(ShippedHelp());
+        text.append(size - text.size(), '\n'); // blank lines end the last paragraph, nothing more
+        WriteFileBytes(path, text);
+        const bool tooLarge = size > HelpFileLimit;
+        if (tooLarge) {
+            (*Fake)->ExpectMessageBox([&path](const QString& message) {
+                QVERIFY(message.contains(path));
+                QVERIFY(message.contains(QLatin1String("is larger than 256 KB")));
+            });
+        }
+        HelpViewer& viewer = HelpViewer::Shared();
+        viewer.Run(path, HelpCommand::Contents, 0);
+        QCOMPARE(viewer.isVisible(), !tooLarge);
+        QCOMPARE(viewer.LoadedFile(), tooLarge ? QString() : path);
+        QCOMPARE(viewer.CurrentPage(), tooLarge ? QString() : QStringLiteral("contents"));
+    }
+
     // A bare name: the program's folder first, then the current folder, in any letter case.
     void aBareNameIsLookedUpByTheViewersRule()
     {

@@ -11,6 +11,7 @@
 #include "support/ModalDriver.h"
 #include "wordlist/Hangman1.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCollator>
 #include <QDialog>
@@ -318,9 +319,13 @@ private slots:
         QCOMPARE(main.Keys, QStringLiteral("ab"));
     }
 
+    // Qt's model tester checks every change the lists make against the item model rules the views
+    // rely on (row counts, signals before and after, indexes).
     void listKeepsCaseInsensitiveOrderAndItemData()
     {
         SortedListBox list;
+        QAbstractItemModelTester listModel(list.model(),
+                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
         list.AddItem(QStringLiteral("pear"), 1);
         list.AddItem(QStringLiteral("Apple"), 2);
         list.AddItem(QStringLiteral("  banana"), 3);
@@ -332,10 +337,17 @@ private slots:
         QCOMPARE(list.ItemData(0), 4);
 
         SortedListBox batch;
+        QAbstractItemModelTester batchModel(batch.model(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         batch.AddItems({{"pear", 1}, {"Apple", 2}, {"  banana", 3}, {"apple", 4}});
         QCOMPARE(Texts(batch), (QStringList{"Apple", "apple", "  banana", "pear"}));
         QCOMPARE(batch.ItemData(1), 4);
         QCOMPARE(batch.NewIndex(), 1);
+        batch.AddItems({{"cherry", 5}, {"zucchini", 6}, {"aardvark", 7}}); // merged into the items
+        QCOMPARE(Texts(batch),
+                 (QStringList{"aardvark", "Apple", "apple", "  banana", "cherry", "pear", "zucchini"}));
+        QCOMPARE(batch.TakeItems().size(), size_t(7));
+        QCOMPARE(batch.ListCount(), 0);
     }
 
     // Words of plain letters are compared and sorted without the collator, and the other words
@@ -395,6 +407,7 @@ private slots:
         SimpleCombo combo;
         combo.resize(120, 200);
         SortedListBox* list = combo.Items();
+        QAbstractItemModelTester model(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         std::vector<ListItem> items;
         items.reserve(500);
         for (int i = 0; i < 500; ++i)

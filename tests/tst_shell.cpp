@@ -3,6 +3,7 @@
 #include "app/GameCommands.h"
 #include "app/Welcome.h"
 #include "core/RecordFile.h"
+#include "core/Settings.h"
 #include "editors/CreateNewList.h"
 #include "editors/DatabaseEditor.h"
 #include "game/GallowsPicture.h"
@@ -329,6 +330,39 @@ private slots:
         game.SaveSettings(); // nothing written, nothing waited for
         QVERIFY(QFileInfo::exists(file));
         QVERIFY(!QFileInfo(file).isFile()); // not replaced by a regular file
+    }
+
+    // A settings file larger than any the game writes is not read (QSettings would hold all of
+    // it several times over): said once, the defaults used, and the file left as it is.
+    void aSettingsFilePastTheLimitIsIgnored_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("at the limit") << SettingsFileLimit;
+        QTest::newRow("one byte over") << SettingsFileLimit + 1;
+    }
+    void aSettingsFilePastTheLimitIsIgnored()
+    {
+        QFETCH(qint64, size);
+        const QByteArray head = "[Settings]\nShowHints=False\n[Files]\nWords=";
+        const qint64 pathLength = size - head.size() - 1;
+        const QByteArray bytes = head + QByteArray(pathLength, 'w') + '\n';
+        WriteFileBytes(Store.File(), bytes);
+        const bool ignored = size > SettingsFileLimit;
+        if (ignored) {
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("The settings file %1 holds %2 bytes, more than the "
+                                                        "65536 the game reads: it is ignored and the "
+                                                        "default settings are used.")
+                                             .arg(Store.File())
+                                             .arg(size)));
+        }
+        Hangman& game = LoadGame();
+        QCOMPARE(game.HintsEnabledMenu->isChecked(), ignored);
+        QCOMPARE(Lists().WordListPath.size(), ignored ? 0 : pathLength);
+        if (ignored) {
+            game.SaveSettings();
+            QCOMPARE(ReadFileBytes(Store.File()), bytes);
+        }
     }
 
     void typedLettersAreGuessesOnlyWithTheKeyboardOn()

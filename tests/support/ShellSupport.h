@@ -21,6 +21,8 @@ inline QString SettingsFile(const QString& folder) { return folder + QStringLite
 
 // A settings store of the test program's own, in a temporary folder. Construct it before any
 // QSettings is made (a member of the test object is): QSettings fixes its paths at first use.
+// The path is not put back when the store goes: Qt cannot say what it was, and one left at the
+// removed folder keeps a late write out of the user's own settings.
 class TestSettingsStore {
 public:
     TestSettingsStore() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path()); }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "support/WindowTestFixture.h"
 
+#include "app/HelpViewer.h"
+#include "core/Random.h"
 #include "platform/FormRegistry.h"
+#include "platform/RealDialogs.h"
 #include "support/FaultyFiles.h"
 #include "support/WordFiles.h"
 
@@ -25,8 +28,12 @@ void WindowTestFixture::EndTest()
     const bool exhausted = (*Fake)->Exhausted();
     FaultyFiles::Disarm();
     FormRegistry::DestroyAll();
+    HelpViewer::DestroyShared();
     Fake.reset();
+    // The program state, and with it the list watcher and the game's shell, as a start makes them.
     UseFreshProgramState();
+    SetRndOverride({});
+    RealDialogs::SetHelpHandler({});
     if (!OldCurrent.isEmpty())
         QDir::setCurrent(std::exchange(OldCurrent, QString()));
     Work.reset();
