@@ -186,7 +186,12 @@ printf '[Files]\nWords=%s\n\n[Settings]\nShowHints=True\nGuesses=9\nKeyboard=Tru
     >"$XDG_CONFIG_HOME/Hangman.conf"
 (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(xdotool search --sync --onlyvisible --name "$title" | head -1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "$title" | head -1) || true
+if [ -z "$window" ]; then
+    echo "orca-speech: no window matching $title appeared; the program said:" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 report "window shown"
 
