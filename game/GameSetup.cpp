@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Hangman1;
 
 void Hangman::StartNewGame()
@@ -36,8 +38,12 @@ void Hangman::StartNewGame()
 void Hangman::PrepareBoard()
 {
     HideGallows();
-    if (!CurrentRound().HintAlwaysShown())
+    if (!CurrentRound().HintAlwaysShown()) {
+        // A hidden button keeps no focus: a screen reader would go on naming it.
+        if (HintButton->hasFocus())
+            setFocus();
         HintButton->hide();
+    }
     for (LetterKey* key : Label1) {
         key->setEnabled(true);
         key->SetGuess(LetterKey::Guess::None);
@@ -58,6 +64,10 @@ void Hangman::ShowNewWord()
             Letter[i]->hide();
     }
     DescribeBoard();
+    const int letters = int(std::count_if(round.Word().begin(), round.Word().begin() + round.WordLength(),
+                                          [](QChar c) { return c != QLatin1Char(' '); }));
+    Announce(letters == 1 ? QStringLiteral("New game, 1 letter")
+                          : QStringLiteral("New game, %1 letters").arg(letters));
 }
 
 void Hangman::RefuseGame()

@@ -6,6 +6,7 @@
 #include "game/GallowsPicture.h"
 #include "game/LetterKey.h"
 #include "game/Sorry.h"
+#include "platform/Announcer.h"
 #include "platform/FormRegistry.h"
 #include "wordlist/Hangman1.h"
 
@@ -50,11 +51,56 @@ void Hangman::Label1_Click(int index)
     GuessRunning = false;
 }
 
+namespace {
+
+QString GuessesLeftText(int left)
+{
+    return left == 1 ? QStringLiteral("1 guess left") : QStringLiteral("%1 guesses left").arg(left);
+}
+
+// The word as the slots show it: each character, "blank" for one not yet guessed, "space" between
+// words.
+QString SpokenPattern(const GameRound& round)
+{
+    QStringList spoken;
+    for (int i = 0; i < round.WordLength(); ++i) {
+        const QChar c = round.Letter(i);
+        spoken << (!round.IsShown(i)       ? QStringLiteral("blank")
+                   : c == QLatin1Char(' ') ? QStringLiteral("space")
+                                           : QString(c));
+    }
+    return spoken.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Hangman::AnnouncedGuess(int index, const std::vector<RoundStep>& steps) const
+{
+    const GameRound& round = CurrentRound();
+    const QChar letter(u'A' + index);
+    if (steps.empty())
+        return QStringLiteral("%1, already guessed").arg(letter);
+    const bool lost = steps.back().What == RoundStep::Kind::Lost;
+    const int left = GameRound::Parts - round.MissCount() - (lost ? 1 : 0);
+    if (steps.front().What == RoundStep::Kind::Revealed)
+        return QStringLiteral("%1, in the word. %2, %3")
+            .arg(letter)
+            .arg(SpokenPattern(round), GuessesLeftText(left));
+    return QStringLiteral("%1, not in the word. %2").arg(letter).arg(GuessesLeftText(left));
+}
+
+void Hangman::Announce(const QString& text) { Speech->Say(text); }
+
 bool Hangman::PlayGuess(int index)
 {
     const std::vector<RoundStep> steps = CurrentRound().Guess(index);
-    if (steps.empty())
-        return false; // guessed before, or no game in play
+    if (steps.empty()) {
+        // A key guessed before; nothing at all while no game is in play.
+        if (CurrentRound().InPlay() && CurrentRound().IsGuessed(index))
+            Announce(AnnouncedGuess(index, steps));
+        return false;
+    }
+    Announce(AnnouncedGuess(index, steps));
     LetterKey* key = Label1[index];
     key->setEnabled(false);
     key->SetGuess(steps.front().What == RoundStep::Kind::Revealed ? LetterKey::Guess::InWord
@@ -103,6 +149,7 @@ void Hangman::FormKeyPress(QKeyEvent* event)
         index = code - 'A';
     else if (code >= 'a' && code <= 'z')
         index = code - 'a';
-    if (index >= 0 && CurrentRound().InPlay() && !CurrentRound().IsGuessed(index))
+    // A key guessed before is still taken: a screen reader hears that it was.
+    if (index >= 0 && CurrentRound().InPlay())
         Label1_Click(index);
 }

@@ -12,6 +12,7 @@
 
 class GallowsPicture;
 class LetterKey;
+class Announcer;
 class Panel3D;
 class QAction;
 class QLabel;
@@ -180,6 +181,11 @@ private:
     // Fills the client area with copies of the background tile.
     void Tilepaper();
 
+    // Says a guess, a new game or the hint button to a screen reader.
+    void Announce(const QString& text);
+    QString AnnouncedGuess(int index, const std::vector<RoundStep>& steps) const;
+
+    Announcer* Speech = nullptr;
     class QTimer* KeepSizeTimer = nullptr;
     bool GuessRunning = false;
     QList<int> PendingGuesses;

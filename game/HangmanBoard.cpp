@@ -6,6 +6,7 @@
 #include "game/LetterKey.h"
 #include "game/TiledBoard.h"
 #include "game/WordSlot.h"
+#include "platform/Announcer.h"
 #include "platform/FormLook.h"
 #include "platform/Panel3D.h"
 #include "platform/Twips.h"
@@ -154,6 +155,8 @@ void Hangman::BuildBoard()
     HintButton->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
     SetBackColour(HintButton, Grey);
     HintButton->hide();
+
+    Speech = new Announcer(Board);
 }
 
 // Each menu and item has an access key (Alt+G opens Game). "Transfer Words" and "How To Play"
