@@ -159,8 +159,10 @@ void HelpViewer::Run(const QString& helpFile, int command, int context)
                                    "the same folder as Lumo Hangman.")
                         .arg(helpFile));
     } else if (const LoadResult result = LoadFile(path); result == LoadResult::TooLarge) {
+        // Nothing of a file shown before stays behind, should the viewer be shown again.
         FilePath.clear();
         Loaded = HelpFile();
+        KeywordList->clear();
         ShowProblem(QString());
         Dialogs().MessageBox(QStringLiteral("The help file \"%1\" is larger than %2 KB: it is not a help "
                                             "file of Lumo Hangman, and is not read.")
