@@ -71,11 +71,10 @@ void ResultDialog::ShowResult(const QString& word, const QString& definition)
     DefLabel->setVisible(defined);
     DefinitionLabel->setText(defined ? definition : QString());
     FitTexts();
-    // What a screen reader says as the dialog opens, before the user reads its labels one by one.
-    QString spoken = QStringLiteral("%1. The word was %2.").arg(Outcome, word);
-    if (defined)
-        spoken += QStringLiteral(" Definition: %1").arg(definition);
-    setAccessibleDescription(spoken);
+    // What a screen reader says as the dialog opens: its name, this, and then the labels it reads
+    // by itself, the definition among them, so the definition is not said a second time here.
+    setAccessibleName(Outcome);
+    setAccessibleDescription(QStringLiteral("The word was %1.").arg(word));
 }
 
 void ResultDialog::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 1); }
