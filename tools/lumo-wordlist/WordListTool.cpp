@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,7 +33,6 @@ namespace WordListTool {
 namespace {
 
 constexpr int MaxRecords = WordRecord::MaxRecords;
-constexpr int BlockRecords = 1024;            // a list is read 133 KiB at a time
 constexpr qsizetype SourceBlockBytes = 65536; // and an import's text 64 KiB at a time
 constexpr qint64 MostProblemsShown = 1000;
 const QString BackupName = QStringLiteral("DATABASE.BAK");
@@ -112,13 +110,8 @@ void OpenList(RecordFile::Handle& file, const QString& path)
 // end in a trailing partial record.
 void ReadBlocks(int file, qint64 count, const std::function<void(const QByteArray&, int)>& visit)
 {
-    for (qint64 first = 1; first <= count; first += BlockRecords) {
-        const int records = int(std::min<qint64>(BlockRecords, count - first + 1));
-        const QByteArray block = RecordFile::GetRecords(file, int(first), records);
-        if (block.isEmpty())
-            return; // the file was cut meanwhile
-        visit(block, int(first));
-    }
+    Hangman1::ReadBlocks(file, count,
+                         [&visit](qint64 first, int, const QByteArray& block) { visit(block, int(first)); });
 }
 
 QByteArray RecordAt(const QByteArray& block, qsizetype index)
@@ -131,20 +124,15 @@ qsizetype RecordsIn(const QByteArray& block)
     return (block.size() + WordRecord::Size - 1) / WordRecord::Size;
 }
 
-// Record numbers are ints: a (sparse) file of more is no list, and its size would not add up.
-void RefuseHugeFile(qint64 records)
+// A file of more records than any list holds (a sparse file, say) is refused rather than copied
+// out whole.
+void RefuseHugeFile(const QString& path, qint64 records)
 {
-    if (records > std::numeric_limits<int>::max() - BlockRecords)
-        throw RunError::FromNumber(ErrorNumber::BadRecordNumber);
-}
-
-// Identifies the file a path names now, to tell whether a rename happened.
-std::pair<dev_t, ino_t> FileId(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {0, 0};
-    return {info.st_dev, info.st_ino};
+    if (records > Hangman1::MaxStoredRecords)
+        throw RunError{ErrorNumber::BadRecordNumber,
+                       QStringLiteral("holds %1 records, more than the %2 a word list may hold")
+                           .arg(QString::number(records), QString::number(Hangman1::MaxStoredRecords)),
+                       path};
 }
 
 // Writes the list anew under a hidden name beside it (a link to it keeps pointing at it), flushes
@@ -156,11 +144,11 @@ void ReplaceList(const QString& path, const std::function<void(SafeSave::Replace
     SafeSave::Replacement copy(target);
     fill(copy);
     copy.Sync();
-    const auto before = FileId(target);
+    const auto before = RecordFile::IdentityOfPath(target);
     try {
         copy.Commit();
     } catch (const RunError& error) {
-        if (FileId(target) != before)
+        if (RecordFile::IdentityOfPath(target) != before)
             throw ReplacedUnflushed{error};
         throw;
     }
@@ -296,7 +284,6 @@ public:
         OpenList(file, path);
         const qint64 length = RecordFile::LengthOf(file);
         const qint64 count = Hangman1::WholeRecords(length);
-        RefuseHugeFile(count);
         const auto matches = [&wanted](const QByteArray& record) {
             return !WordRecord::BytesDeleted(record) && WordRecord::BytesTrimmedWord(record) == wanted;
         };
@@ -310,6 +297,7 @@ public:
             Say(QStringLiteral("%1: no live word \"%2\"").arg(path, WordListText::Echo(wanted)));
             return ExitCode::Rejected;
         }
+        RefuseHugeFile(path, count);
         return WriteList(path, file, QStringLiteral("no words deleted"), [&](SafeSave::Replacement& copy) {
             // Every byte is copied, stray bytes past the last record included.
             const qint64 stored = (length + WordRecord::Size - 1) / WordRecord::Size;
@@ -534,7 +522,7 @@ public:
                 // through its folder, so that two programs making it do so one after the other.
                 std::optional<ListLock> lock;
                 const QString& path = call.Operands[0];
-                if (!QFileInfo::exists(path) || RecordFile::MayWrite(path)) {
+                if (!QFileInfo::exists(path) || !RecordFile::WriteRefused(path)) {
                     lock.emplace(path, ListLock::Missing::LocksFolder);
                     // Under the lock no other writer is running: a replacement file beside the
                     // list is one that a killed program left behind.
