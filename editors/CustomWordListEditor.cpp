@@ -246,7 +246,7 @@ void CustomWordListEditor::LoadDestDatabase()
     CustomWordListBox->AddItems(LiveWords(Lists().DestListPath, Lists().DestListFile, report));
     DestinationName->setText(Lists().DestListPath);
     // A destination this user may not change is shown, but offers no Add or Delete; told once.
-    DestReadOnly = RecordFile::IsReadOnly(Lists().DestListFile);
+    DestReadOnly = Lists().Dest().IsReadOnly();
     if (DestReadOnly && ToldReadOnly != Lists().DestListPath) {
         ToldReadOnly = Lists().DestListPath;
         Dialogs().MessageBox(ReadOnlyListMessage(Lists().DestListPath));

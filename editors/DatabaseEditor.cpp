@@ -212,7 +212,7 @@ void DatabaseEditor::DisableButtons()
 void DatabaseEditor::EnableButtons()
 {
     // A list this user may not change offers no change.
-    const bool writable = !RecordFile::IsReadOnly(Lists().WordListFile);
+    const bool writable = !Lists().Current().IsReadOnly();
     for (QPushButton* button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(writable);
 }
@@ -430,7 +430,7 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
     if (DatabaseBox->Items()->ListCount() > 0)
         DatabaseBox->Items()->SetListIndex(0);
     // A list this user may not change is shown, but offers no change.
-    if (RecordFile::IsReadOnly(Lists().WordListFile))
+    if (Lists().Current().IsReadOnly())
         DisableButtons();
     if (isVisible())
         TellIfReadOnly();
@@ -449,7 +449,7 @@ std::vector<ListItem> DatabaseEditor::TakeOpenedList()
 void DatabaseEditor::TellIfReadOnly()
 {
     const QString& path = Lists().WordListPath;
-    if (!RecordFile::IsReadOnly(Lists().WordListFile) || ToldReadOnly == path)
+    if (!Lists().Current().IsReadOnly() || ToldReadOnly == path)
         return;
     ToldReadOnly = path;
     Dialogs().MessageBox(ReadOnlyListMessage(path));

@@ -64,6 +64,22 @@ bool IsBlankRecord(QByteArrayView bytes)
     return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
+void WordList::OpenExisting() const
+{
+    RecordFile::TestOpenForReading(ListPath);
+    File.Open(ListPath, WordRecord::Size);
+}
+
+void WordList::LockForRewrite(std::optional<ListLock>& lock) const
+{
+    if (MayOnlyBeRead())
+        return;
+    lock.emplace(ListPath, ListLock::Missing::LocksFolder);
+    // Under the lock no other writer is running: a replacement file beside the list is one that
+    // a killed program left behind.
+    SafeSave::RemoveLeftReplacements(SafeSave::FollowLink(ListPath));
+}
+
 bool WordList::IsReadOnly() const { return RecordFile::IsReadOnly(File); }
 
 bool WordList::MayOnlyBeRead() const

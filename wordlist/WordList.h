@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+class ListLock;
 
 namespace Hangman1 {
 
@@ -48,6 +51,14 @@ public:
 
     const QString& Path() const { return ListPath; }
     RecordFile::Handle& Handle() const { return File; }
+
+    // Opens the handle on the list, which must exist: a missing list is an error, never made.
+    void OpenExisting() const;
+    // Takes the list's lock into `lock` for a rewrite of the whole file (lumo-wordlist's add,
+    // delete and import), unless the list may only be read: a list not made yet is locked through
+    // its folder, so that two programs making it do so one after the other. What a killed
+    // program left beside the list is removed.
+    void LockForRewrite(std::optional<ListLock>& lock) const;
 
     // Whether the file is open on a list this program may only read.
     bool IsReadOnly() const;

@@ -101,8 +101,7 @@ QString NotPlainFile(const QString& path)
 // folders without waiting for them; a missing list is an error, never created.
 void OpenList(RecordFile::Handle& file, const QString& path)
 {
-    RecordFile::TestOpenForReading(path);
-    file.Open(path, WordRecord::Size);
+    Hangman1::WordList(path, file).OpenExisting();
 }
 
 // Hands records 1 to `count` of an open list to `visit` a block at a time, with the number of
@@ -521,13 +520,8 @@ public:
                 // lumo-wordlist never changes the list in between; a list not made yet is locked
                 // through its folder, so that two programs making it do so one after the other.
                 std::optional<ListLock> lock;
-                const QString& path = call.Operands[0];
-                if (!QFileInfo::exists(path) || !RecordFile::WriteRefused(path)) {
-                    lock.emplace(path, ListLock::Missing::LocksFolder);
-                    // Under the lock no other writer is running: a replacement file beside the
-                    // list is one that a killed program left behind.
-                    SafeSave::RemoveLeftReplacements(SafeSave::FollowLink(path));
-                }
+                RecordFile::Handle none;
+                Hangman1::WordList(call.Operands[0], none).LockForRewrite(lock);
                 if (name == QLatin1String("add"))
                     return Add(call);
                 if (name == QLatin1String("delete"))
