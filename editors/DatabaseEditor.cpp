@@ -354,7 +354,7 @@ void DatabaseEditor::KeepPendingWord(bool editing, int index, qint32 record, con
     EnterEditMode();
     // A word no longer listed can only be added again.
     Editing = editing ? -1 : 0;
-    EditRecordNumber = editing ? qint16(record) : 0;
+    EditRecordNumber = qint16(editing ? record : 0);
     if (editing)
         DatabaseBox->Items()->SetListIndex(index);
     WordBox->setText(word);
