@@ -674,6 +674,33 @@ private slots:
         QCOMPARE(Items(), QStringList{"cat=1"});
     }
 
+    // Next to a full list, one short of it takes its last word at record 32,767, and one of more
+    // records than the game reads takes none: its record 32,768 is a word of its own.
+    void aWordGoesInOnlyWithinTheRecordsTheGameReads_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("32766 records") << 32766;
+        QTest::newRow("40000 records") << 40000;
+    }
+    void aWordGoesInOnlyWithinTheRecordsTheGameReads()
+    {
+        QFETCH(int, records);
+        QByteArray list;
+        list.reserve(qsizetype(records) * 133);
+        for (int i = 0; i < records; ++i)
+            list += i == 0 ? Cat : i < 32767 ? Dodo : Emu;
+        DatabaseEditor& e = ShowEditorOn(list);
+        Search(QStringLiteral("yak"));
+        Click(e.AddButton);
+        const bool room = records < 32767;
+        if (!room)
+            (*Fake)->ExpectBeep();
+        Click(e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()) == (room ? list + RecordBytes("yak", {}) : list), true);
+        QCOMPARE(Items(), room ? (QStringList{"cat=1", "yak=32767"}) : QStringList{"cat=1"});
+        VerifyMode(room ? Mode::Browse : Mode::Pending);
+    }
+
     // A write that fails is told, naming the list, and changes nothing shown: the list and the
     // file agree, and a word not written stays in the boxes.
     void aFailingWriteIsToldAndChangesNothing_data()
