@@ -103,7 +103,8 @@ void OpenWordList(int count, std::vector<ListItem> items, ListDigest digest = {}
 // Closes `handle` when `path` is not empty.
 void CloseWordList(const QString& path, RecordFile::Handle& handle);
 // Removes the tombstones of the current list through "DATABASE.BAK" and reopens it. A list this
-// program may not write is only reopened: nothing here can have changed it.
+// program may not write is only reopened: nothing here can have changed it. One whose rights
+// cannot be told (a device error) is reported and reopened, not compacted.
 void SaveDatabase();
 // An existing list that this program may not write (its permissions, a read-only file system):
 // the windows show it but offer no change to it. Any other failure to tell throws.
@@ -113,7 +114,9 @@ QString ReadOnlyListMessage(const QString& path);
 // The compaction itself, for the current list and a transfer's destination alike: closes the open
 // lists, makes `backupName` in the current directory the list as it was and writes the list's
 // live records back in their order, reporting a failure once under `where` and then leaving the
-// list as it was. The list is left closed; `listFile` is the handle it was read through.
+// list as it was. The list is left closed; `listFile` is the handle it was read through. Blank
+// records (a sparse file's holes) are dropped, a file of more than MaxStoredRecords records is
+// refused, and what a killed compaction left beside the list or the backup is removed.
 void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
                  const QString& where);
 // WordList::Change for the list at `path` open on `file`.
