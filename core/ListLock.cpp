@@ -88,7 +88,6 @@ ListLock::ListLock(const QString& path, Missing missing, int waitMs)
         if (fd < 0)
             throw RunError::FromErrno(errno, path);
         struct stat held {};
-        struct stat named {};
         bool locked = false;
         try {
             locked = TryLock(fd);
@@ -98,8 +97,8 @@ ListLock::ListLock(const QString& path, Missing missing, int waitMs)
         }
         // The lock counts only while the path still names the locked file: a compaction that
         // held it has put a new file in its place, which is the one to lock now.
-        if (locked && ::fstat(fd, &held) == 0 && ::stat(native.constData(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        if (locked && ::fstat(fd, &held) == 0 &&
+            RecordFile::IdentityOfPath(path) == RecordFile::Identity{held.st_dev, held.st_ino}) {
             Fd = fd;
             Device = held.st_dev;
             Inode = held.st_ino;
@@ -122,6 +121,5 @@ ListLock::~ListLock()
 
 bool ListLock::Holds(int fileNumber) const
 {
-    const std::optional<RecordFile::Identity> identity = RecordFile::IdentityOf(fileNumber);
-    return identity && identity->Device == Device && identity->Inode == Inode;
+    return Fd >= 0 && RecordFile::IdentityOf(fileNumber) == RecordFile::Identity{Device, Inode};
 }

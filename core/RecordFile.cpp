@@ -90,16 +90,26 @@ QByteArray ReadAt(OpenFile& file, qint64 offset, qint64 length)
     return file.Cache.mid(offset - file.CacheOffset, length);
 }
 
+// The file is cut back to its old length when the write fails: a torn record past the old end
+// would come back as a word at the next opening, and a retry would store the word twice.
 void WriteAt(OpenFile& file, qint64 offset, const QByteArray& bytes)
 {
     DropCaches(file);
+    struct stat before {};
+    if (::fstat(file.Fd, &before) != 0)
+        throw RunError::FromErrno(errno, file.Path);
     qint64 done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::pwrite(file.Fd, bytes.constData() + done, bytes.size() - done, offset + done);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            throw RunError::FromErrno(errno, file.Path);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            // No progress without an error is a full disk by another name.
+            const int err = put < 0 ? errno : ENOSPC;
+            struct stat after {};
+            if (::fstat(file.Fd, &after) == 0 && after.st_size > before.st_size)
+                (void)::ftruncate(file.Fd, before.st_size);
+            throw RunError::FromErrno(err, file.Path);
         }
         done += put;
     }
@@ -245,12 +255,18 @@ std::optional<Identity> IdentityOf(int fileNumber)
     return Identity{Files[fileNumber].Device, Files[fileNumber].Inode};
 }
 
+std::optional<Identity> IdentityOfPath(const QString& path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(NativePath(path).constData(), &info) != 0)
+        return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
+}
+
 bool NamesFileOf(const QString& path, int fileNumber)
 {
     const std::optional<Identity> held = IdentityOf(fileNumber);
-    struct stat info {};
-    return held && !path.isEmpty() && ::stat(NativePath(path).constData(), &info) == 0 &&
-           info.st_dev == held->Device && info.st_ino == held->Inode;
+    return held && IdentityOfPath(path) == held;
 }
 
 qint64 FileLength(const QString& path)
@@ -267,15 +283,26 @@ qint64 FileLength(const QString& path)
 
 bool MayWrite(const QString& path)
 {
-    // Opened for writing (nothing written), as a writer will open it: permissions, a read-only
-    // file system and whatever else refuses it all answer the same way.
+    try {
+        return !path.isEmpty() && !WriteRefused(path);
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
+bool WriteRefused(const QString& path)
+{
+    // Opened for writing (nothing written), as a writer will open it.
     if (path.isEmpty())
-        return false;
+        Fail(ErrorNumber::BadFileNameOrNumber);
     const int fd = ::open(NativePath(path).constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    if (fd >= 0) {
+        ::close(fd);
         return false;
-    ::close(fd);
-    return true;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return true;
+    throw RunError::FromErrno(errno, path);
 }
 
 void TestOpenForReading(const QString& path)

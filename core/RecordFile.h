@@ -32,6 +32,8 @@ QByteArray GetRecord(int fileNumber, int recordNumber);
 // Reads `count` records from `firstRecord` on in one go: fewer bytes where the file ends sooner,
 // a trailing partial record included.
 QByteArray GetRecords(int fileNumber, int firstRecord, int count);
+// A write that fails part way (a full disk, a short write) cuts the file back to the length it
+// had, so that no torn record is left past its old end.
 void PutRecord(int fileNumber, int recordNumber, const QByteArray& bytes);
 // Writes whole records from `firstRecord` on in one go; `bytes` holds a whole number of records.
 void PutRecords(int fileNumber, int firstRecord, const QByteArray& bytes);
@@ -43,14 +45,23 @@ qint64 LengthOf(int fileNumber);
 struct Identity {
     unsigned long long Device = 0;
     unsigned long long Inode = 0;
+    bool operator==(const Identity&) const = default;
 };
 std::optional<Identity> IdentityOf(int fileNumber);
+// Which file `path` names now (a link followed), or nothing when it names none. The one
+// same-file check: two names, a name and an open number, a lock and a number all compare these.
+std::optional<Identity> IdentityOfPath(const QString& path);
 // Whether `path` names the file open on `fileNumber` (false when it names none or another).
 bool NamesFileOf(const QString& path, int fileNumber);
 qint64 FileLength(const QString& path);
 
 // Whether this process may write the file at `path` (its permissions, a read-only file system).
+// Any other failure to open it (a device error, say) counts as may not.
 bool MayWrite(const QString& path);
+// Whether opening the existing file at `path` for writing is refused by a permission or a
+// read-only file system: only such an answer means the file may only be read. Throws the error
+// of any other failure, which says nothing about the file's rights.
+bool WriteRefused(const QString& path);
 // Opens the file for reading and closes it again: throws 53 when it does not exist.
 void TestOpenForReading(const QString& path);
 

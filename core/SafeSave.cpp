@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/SafeSave.h"
 
+#include "core/RecordFile.h"
 #include "core/RunError.h"
 
 #include <QDir>
@@ -364,11 +365,16 @@ void RemoveLeftReplacements(const QString& target)
         ::unlink((folder + '/' + name).constData()); // never a folder: unlink refuses those
 }
 
+namespace {
+// The name a probe is made beside, so that its leftovers are found as a replacement's are.
+QString ProbeName(const QString& folder) { return folder + QStringLiteral("/.probe"); }
+} // namespace
+
 bool FolderTakesFiles(const QString& folder)
 {
     QString probe;
     try {
-        const int fd = CreateUnique(folder + QStringLiteral("/.probe"), 0600, probe);
+        const int fd = CreateUnique(ProbeName(folder), 0600, probe);
         ::close(fd);
     } catch (const RunError&) {
         return false;
@@ -377,12 +383,12 @@ bool FolderTakesFiles(const QString& folder)
     return true;
 }
 
+void RemoveLeftProbes(const QString& folder) { RemoveLeftReplacements(ProbeName(folder)); }
+
 bool SameFile(const QString& a, const QString& b)
 {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(Native(a).constData(), &first) == 0 && ::stat(Native(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    const std::optional<RecordFile::Identity> first = RecordFile::IdentityOfPath(a);
+    return first && first == RecordFile::IdentityOfPath(b);
 }
 
 QString FollowLink(const QString& path)

@@ -70,6 +70,8 @@ void RemoveLeftReplacements(const QString& target);
 
 // Whether a new file can be made in `folder` now (tried with a hidden file, removed at once).
 bool FolderTakesFiles(const QString& folder);
+// Removes the hidden files FolderTakesFiles tried with that a killed program left in `folder`.
+void RemoveLeftProbes(const QString& folder);
 
 // Whether both paths name one existing file.
 bool SameFile(const QString& a, const QString& b);

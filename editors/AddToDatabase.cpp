@@ -7,6 +7,7 @@
 #include "core/RecordFile.h"
 #include "core/Steps.h"
 #include "editors/CustomWordListEditor.h"
+#include "editors/EditorLook.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
@@ -23,31 +24,23 @@
 #include <functional>
 
 using namespace Hangman1;
+using EditorLook::Place;
 
 namespace {
-
-template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
-{
-    return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
-}
 
 // Appends `record` to the list at `path`, open on `file`, and lists its word, all 11
 // characters, in `list`, selected. The item goes in once the record is on disk: a write that
 // fails leaves the list as the file is, and says why. `reopen` reads the list afresh when another
 // program has replaced the file.
-void AppendTo(const QString& path, RecordFile::Handle& file, const std::function<void()>& reopen,
-              SortedListBox* list, const WordRecord& record)
+void AppendTo(const WordList& list, const std::function<void()>& reopen, SortedListBox* items,
+              const WordRecord& record)
 {
-    int append = 0;
-    const bool written = ChangeList(QStringLiteral("AddToDatabase - Command1_Click"), path, file, reopen,
-                                    [&] {
-                                        append = AppendPositionForLength(RecordFile::LengthOf(file));
-                                        RecordFile::PutRecord(file, append, record.ToBytes());
-                                    });
-    if (!written)
+    const int append = list.Append(QStringLiteral("AddToDatabase - Command1_Click"), record.ToBytes(),
+                                   reopen);
+    if (append == 0)
         return;
-    list->AddItem(record.Word, append);
-    list->SetListIndex(list->NewIndex());
+    items->AddItem(record.Word, append);
+    items->SetListIndex(items->NewIndex());
 }
 
 } // namespace
@@ -103,12 +96,12 @@ void AddToDatabase::Command1_Click()
         ListSession& lists = Lists();
         if (AddCheckBox[0]->isChecked())
             AppendTo(
-                lists.WordListPath, lists.WordListFile, [&transfer] { transfer.LoadSourceDatabase(); },
+                lists.Current(), [&transfer] { transfer.LoadSourceDatabase(); },
                 transfer.DatabaseListBox->Items(), record);
         if (AddCheckBox[1]->isChecked())
             AppendTo(
-                lists.DestListPath, lists.DestListFile, [&transfer] { transfer.LoadDestDatabase(); },
-                transfer.CustomWordListBox, record);
+                lists.Dest(), [&transfer] { transfer.LoadDestDatabase(); }, transfer.CustomWordListBox,
+                record);
     }
     HideForm();
 }

@@ -7,6 +7,7 @@
 #include "core/Steps.h"
 #include "editors/AddToDatabase.h"
 #include "editors/DatabaseEditor.h"
+#include "editors/EditorLook.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace Hangman1;
+using EditorLook::Place;
 
 namespace {
 
@@ -42,11 +44,6 @@ const QString DeleteWhere = QStringLiteral("CustomWordListEditor - DeleteButton.
 auto Reporter(const QString& where)
 {
     return [where](const RunError& error) { ReportError(where, error); };
-}
-
-template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
-{
-    return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
 }
 
 // A transparent label; `sized` ones take the size of their text.
@@ -249,7 +246,7 @@ void CustomWordListEditor::LoadDestDatabase()
     CustomWordListBox->AddItems(LiveWords(Lists().DestListPath, Lists().DestListFile, report));
     DestinationName->setText(Lists().DestListPath);
     // A destination this user may not change is shown, but offers no Add or Delete; told once.
-    DestReadOnly = RecordFile::IsReadOnly(Lists().DestListFile);
+    DestReadOnly = Lists().Dest().IsReadOnly();
     if (DestReadOnly && ToldReadOnly != Lists().DestListPath) {
         ToldReadOnly = Lists().DestListPath;
         Dialogs().MessageBox(ReadOnlyListMessage(Lists().DestListPath));
@@ -258,7 +255,12 @@ void CustomWordListEditor::LoadDestDatabase()
 
 void CustomWordListEditor::SaveDestFile()
 {
-    if (!IsReadOnlyList(Lists().DestListPath))
+    const WordList dest = Lists().Dest();
+    bool readOnly = false;
+    // A list whose rights cannot be told is reported, not taken as one that may only be read.
+    if (TryStep([&] { readOnly = dest.MayOnlyBeRead(); },
+                [&](const RunError& error) { dest.Report(SaveWhere, error); }) &&
+        !readOnly)
         CompactList(Lists().DestListPath, Lists().DestListFile, QStringLiteral("DESTFILE.BAK"), SaveWhere);
     // The compaction closed every file; the current list, not the destination, is reopened.
     OpenWordList();
@@ -326,15 +328,9 @@ void CustomWordListEditor::AddButton_Click()
         return;
     }
     // The word is listed once its record is on disk: a write that fails leaves the list as the
-    // file is, and says why.
-    int append = 0;
-    const bool written = ChangeList(
-        AddWhere, lists.DestListPath, lists.DestListFile, [this] { LoadDestDatabase(); },
-        [&] {
-            append = AppendPositionForLength(RecordFile::LengthOf(lists.DestListFile));
-            // Copied as stored: word, definition and flag.
-            RecordFile::PutRecord(lists.DestListFile, append, record);
-        });
+    // file is, and says why. Copied as stored: word, definition and flag.
+    const int append = lists.Dest().Append(AddWhere, record, [this] { LoadDestDatabase(); });
+    const bool written = append != 0;
     if (written) {
         CustomWordListBox->AddItem(word, append);
         CustomWordListBox->SetListIndex(CustomWordListBox->NewIndex());
@@ -365,12 +361,8 @@ void CustomWordListEditor::DeleteButton_Click()
     };
     // A record that cannot be read is left alone rather than overwritten by an empty tombstone;
     // the word leaves the list only once its tombstone is on disk.
-    const bool written = ChangeList(DeleteWhere, lists.DestListPath, lists.DestListFile, reopen, [&] {
-        const qint32 record = CustomWordListBox->ItemData(index);
-        WordRecord buffer = WordRecord::FromBytes(RecordFile::GetRecord(lists.DestListFile, record));
-        buffer.Deleted = WordRecord::DeletedFlag;
-        RecordFile::PutRecord(lists.DestListFile, record, buffer.ToBytes());
-    });
+    const bool written = lists.Dest().Delete(
+        DeleteWhere, [&] { return CustomWordListBox->ItemData(index); }, reopen);
     if (!written) {
         ClearSelections();
         return;

@@ -6,6 +6,7 @@
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
+#include "editors/EditorLook.h"
 #include "platform/FormLook.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
@@ -27,12 +28,12 @@
 
 using namespace FormLook;
 using namespace Hangman1;
+using EditorLook::Place;
 
 namespace {
 
 const QString SearchStringTag = QStringLiteral("SearchString");
 constexpr int DefinitionLimit = WordRecord::DefinitionWidth;
-constexpr int HighestRecord = WordRecord::MaxRecords;
 const QString OKWhere = QStringLiteral("DatabaseEditor - OKButton_Click");
 const QString DeleteWhere = QStringLiteral("DatabaseEditor - DeleteButton_Click");
 
@@ -44,11 +45,6 @@ void SetBackground(QWidget* widget, const QColor& colour)
     p.setColor(QPalette::Base, colour);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
-}
-
-template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
-{
-    return FormLook::Place(control, parent, name, geometry, FormLook::SansSerif());
 }
 
 // The tag of the control a widget belongs to (a combo box's edit field and list are its parts).
@@ -216,7 +212,7 @@ void DatabaseEditor::DisableButtons()
 void DatabaseEditor::EnableButtons()
 {
     // A list this user may not change offers no change.
-    const bool writable = !RecordFile::IsReadOnly(Lists().WordListFile);
+    const bool writable = !Lists().Current().IsReadOnly();
     for (QPushButton* button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(writable);
 }
@@ -316,35 +312,54 @@ void DatabaseEditor::OKButton_Click()
         WordRecord buffer;
         BoxesToRecord(buffer);
         const QString typed = WordBox->text();
+        const QString typedDefinition = DefinitionBox->toPlainText();
         const QString original = editing ? items->List(items->ListIndex()) : QString();
         int index = editing ? items->ListIndex() : -1;
         qint32 record = editing ? EditRecordNumber : 0;
-        bool full = false;
+        bool reopened = false;
         const auto reopen = [&] {
+            reopened = true;
             OpenWordList();
             if (editing)
                 record = RecordOfWord(original, index);
         };
-        const bool written = ChangeList(OKWhere, Lists().WordListPath, Lists().WordListFile, reopen, [&] {
-            if (!editing)
-                record = AppendPositionForLength(RecordFile::LengthOf(Lists().WordListFile));
-            // Record numbers end at 32,767: a word put past them would be lost at the next
-            // opening. Nothing is written, and the word stays in the boxes.
-            full = record > HighestRecord;
-            if (!full)
-                RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes());
-        });
-        if (full)
-            Dialogs().Beep();
-        // A word not written stays in the boxes, to be tried again or cancelled.
-        if (!written || full)
+        const WordList list = Lists().Current();
+        bool written = false;
+        if (editing) {
+            written = list.Replace(
+                OKWhere, [&] { return record; }, buffer.ToBytes(), reopen);
+        } else {
+            // Past record 32,767 a word would be lost at the next opening: the list only beeps.
+            record = list.Append(OKWhere, buffer.ToBytes(), reopen, [] { Dialogs().Beep(); });
+            written = record != 0;
+        }
+        // A word not written stays in the boxes, to be tried again or cancelled, even where the
+        // list was read afresh meanwhile.
+        if (!written) {
+            if (reopened)
+                KeepPendingWord(editing && index >= 0, index, record, typed, typedDefinition);
             return;
+        }
         if (editing)
             items->RemoveItem(index);
         items->AddItem(typed, record);
         items->SetListIndex(items->NewIndex());
     }
     LeaveEditMode();
+}
+
+void DatabaseEditor::KeepPendingWord(bool editing, int index, qint32 record, const QString& word,
+                                     const QString& definition)
+{
+    EnterEditMode();
+    // A word no longer listed can only be added again.
+    Editing = editing ? -1 : 0;
+    EditRecordNumber = qint16(editing ? record : 0);
+    if (editing)
+        DatabaseBox->Items()->SetListIndex(index);
+    WordBox->setText(word);
+    DefinitionBox->setPlainText(definition);
+    WordBox->setFocus();
 }
 
 qint32 DatabaseEditor::RecordOfWord(const QString& item, int& index) const
@@ -379,16 +394,13 @@ void DatabaseEditor::DeleteButton_Click()
     qint32 record = items->ItemData(selected);
     const QString original = items->List(selected);
     int index = selected;
-    WordRecord buffer;
-    BoxesToRecord(buffer);
-    buffer.Deleted = WordRecord::DeletedFlag;
     const auto reopen = [&] {
         OpenWordList();
         record = RecordOfWord(original, index);
     };
     // The word leaves the list once its tombstone is on disk.
-    if (!ChangeList(DeleteWhere, Lists().WordListPath, Lists().WordListFile, reopen,
-                    [&] { RecordFile::PutRecord(Lists().WordListFile, record, buffer.ToBytes()); }))
+    if (!Lists().Current().Delete(
+            DeleteWhere, [&] { return record; }, reopen))
         return;
     items->RemoveItem(index);
     const int next = index == 0 ? 0 : index - 1;
@@ -418,7 +430,7 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
     if (DatabaseBox->Items()->ListCount() > 0)
         DatabaseBox->Items()->SetListIndex(0);
     // A list this user may not change is shown, but offers no change.
-    if (RecordFile::IsReadOnly(Lists().WordListFile))
+    if (Lists().Current().IsReadOnly())
         DisableButtons();
     if (isVisible())
         TellIfReadOnly();
@@ -437,7 +449,7 @@ std::vector<ListItem> DatabaseEditor::TakeOpenedList()
 void DatabaseEditor::TellIfReadOnly()
 {
     const QString& path = Lists().WordListPath;
-    if (!RecordFile::IsReadOnly(Lists().WordListFile) || ToldReadOnly == path)
+    if (!Lists().Current().IsReadOnly() || ToldReadOnly == path)
         return;
     ToldReadOnly = path;
     Dialogs().MessageBox(ReadOnlyListMessage(path));

@@ -97,6 +97,11 @@ private:
     // The record of the listed `item`, found again after the list was read afresh; its index
     // goes to `index`. Throws when the word is no longer listed.
     qint32 RecordOfWord(const QString& item, int& index) const;
+    // Back to adding or editing `word` with `definition` after it could not be written: the list
+    // was read afresh meanwhile, which emptied the boxes. `index` and `record` are the edited
+    // word's place in the list read afresh.
+    void KeepPendingWord(bool editing, int index, qint32 record, const QString& word,
+                         const QString& definition);
     // Says once that the current list may only be read, when it may.
     void TellIfReadOnly();
     // The list the user was last told may only be read.

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 using namespace Hangman1;
@@ -673,6 +674,33 @@ private slots:
         QCOMPARE(Items(), QStringList{"cat=1"});
     }
 
+    // Next to a full list, one short of it takes its last word at record 32,767, and one of more
+    // records than the game reads takes none: its record 32,768 is a word of its own.
+    void aWordGoesInOnlyWithinTheRecordsTheGameReads_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("32766 records") << 32766;
+        QTest::newRow("40000 records") << 40000;
+    }
+    void aWordGoesInOnlyWithinTheRecordsTheGameReads()
+    {
+        QFETCH(int, records);
+        QByteArray list;
+        list.reserve(qsizetype(records) * 133);
+        for (int i = 0; i < records; ++i)
+            list += i == 0 ? Cat : i < 32767 ? Dodo : Emu;
+        DatabaseEditor& e = ShowEditorOn(list);
+        Search(QStringLiteral("yak"));
+        Click(e.AddButton);
+        const bool room = records < 32767;
+        if (!room)
+            (*Fake)->ExpectBeep();
+        Click(e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()) == (room ? list + RecordBytes("yak", {}) : list), true);
+        QCOMPARE(Items(), room ? (QStringList{"cat=1", "yak=32767"}) : QStringList{"cat=1"});
+        VerifyMode(room ? Mode::Browse : Mode::Pending);
+    }
+
     // A write that fails is told, naming the list, and changes nothing shown: the list and the
     // file agree, and a word not written stays in the boxes.
     void aFailingWriteIsToldAndChangesNothing_data()
@@ -712,6 +740,66 @@ private slots:
         QCOMPARE(Items(), before);
         if (command != "delete")
             QCOMPARE(e.WordBox->text(), QStringLiteral("yak"));
+    }
+
+    // A write cut short by a full disk leaves no torn record past the list's end: the word not
+    // added does not come back at the next opening, and the retry once there is room stores it once.
+    void aWriteCutShortLeavesNoTornRecord_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::newRow("disk full part way") << ENOSPC;
+        QTest::newRow("a write that stops short") << 0;
+    }
+    void aWriteCutShortLeavesNoTornRecord()
+    {
+        QFETCH(int, err);
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        Search(QStringLiteral("yak"));
+        Click(e.AddButton);
+        Type(e.DefinitionBox, QStringLiteral("A hairy ox"));
+        // More than the 67 bytes from which a partial record counts as one.
+        FaultyFiles::ShortWrites(100, err);
+        (*Fake)->ExpectMessageBox([this](const QString& text) {
+            QVERIFY2(
+                text.contains(QStringLiteral("Module: DatabaseEditor - OKButton_Click\rError Number: 61\r")),
+                qPrintable(text));
+            QVERIFY2(text.contains(ListPath()), qPrintable(text));
+        });
+        Click(e.OKButton);
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(ListPath()), FiveRecords);
+        VerifyMode(Mode::Pending);
+        Click(e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()), FiveRecords + RecordBytes("yak", "A hairy ox"));
+        QCOMPARE(Items(), (QStringList{"ant=2", "cat=1", "emu=4", "yak=6"}));
+    }
+
+    // Another program deletes the word being edited and compacts the list: OK says the word is
+    // gone, and what was typed stays in the boxes, to be added again.
+    void anEditOfAWordAnotherProgramRemovedKeepsWhatWasTyped()
+    {
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        Search(QStringLiteral("emu"));
+        Click(e.EditButton);
+        Type(e.DefinitionBox, QStringLiteral("Runs fast"));
+        // The other program's compaction after its delete: emu gone, the file replaced.
+        const QString other = ListPath(QStringLiteral(".LIST.DAT.other"));
+        WriteFileBytes(other, Cat + Ant);
+        QCOMPARE(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(ListPath()).constData()),
+                 0);
+        (*Fake)->ExpectMessageBox([this](const QString& text) {
+            QVERIFY2(text.contains(QStringLiteral("\"emu\" is no longer in %1").arg(ListPath())),
+                     qPrintable(text));
+        });
+        Click(e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant);
+        QCOMPARE(Items(), (QStringList{"ant=2", "cat=1"}));
+        VerifyMode(Mode::Pending);
+        VerifyBoxes(QStringLiteral("emu"), QStringLiteral("Runs fast"));
+        Click(e.OKButton);
+        QCOMPARE(ReadFileBytes(ListPath()), Cat + Ant + RecordBytes("emu", "Runs fast"));
+        QCOMPARE(Items(), (QStringList{"ant=2", "cat=1", "emu=3"}));
+        VerifyMode(Mode::Browse);
     }
 
     // lumo-wordlist compacts the list while the editor shows it: a word added, changed or deleted

@@ -554,6 +554,51 @@ private slots:
         VerifyNothingSelected();
     }
 
+    // The game reads records 1 to 32,767: onto a destination of that many records or more, Add and
+    // the add-word dialog write nothing, neither at record 32,768 nor over the word there, and
+    // say why, naming the list.
+    void aFullDestinationTakesNoWord_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("records");
+        for (const bool typed : {false, true})
+            for (const int records : {32766, 32767, 40000})
+                QTest::addRow("%s, %d records", typed ? "add-word dialog" : "Add", records)
+                    << typed << records;
+    }
+    void aFullDestinationTakesNoWord()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, records);
+        QByteArray dest;
+        dest.reserve(qsizetype(records) * 133);
+        for (int i = 0; i < records; ++i)
+            dest += i < 32767 ? Koi : Gnu;
+        CustomWordListEditor& w = ShowWith(Source, dest);
+        const bool room = records < 32767;
+        if (!room)
+            (*Fake)->ExpectMessageBox([this](const QString& text) {
+                QVERIFY2(text.contains(QStringLiteral("Error Number: 63\r")), qPrintable(text));
+                QVERIFY2(text.contains(DestPath()), qPrintable(text));
+            });
+        QByteArray added = Owl;
+        if (typed) {
+            added = RecordBytes(QStringLiteral("wolf"), QStringLiteral("A grey hunter"));
+            AddTyped(QStringLiteral("wolf"), [](AddToDatabase& dialog) {
+                dialog.DefinitionBox->setText(QStringLiteral("A grey hunter"));
+                dialog.AddCheckBox[0]->setChecked(false);
+                QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+            });
+        } else {
+            ClickItem(w.DatabaseListBox->Items(), QStringLiteral("owl"));
+            QTest::mouseClick(w.AddButton, Qt::LeftButton);
+        }
+        QCOMPARE(ReadFileBytes(DestPath()) == (room ? dest + added : dest), true);
+        const QString word = typed ? QStringLiteral("wolf") : QStringLiteral("owl");
+        QCOMPARE(DestItems().contains(word + QStringLiteral("=32767")), room);
+        QCOMPARE(ReadFileBytes(SourcePath()), Source);
+    }
+
     // Another program replaces the destination (lumo-wordlist compacting it) while the window
     // shows it: Add and Delete work on the list the path names now, read afresh.
     void aDestinationReplacedByAnotherProgramIsReadAgainBeforeAChange_data()

@@ -211,6 +211,9 @@ private slots:
             << Cat + QByteArray(67, 'q')
             << Cat + QByteArray(67, 'q') + QByteArray(64, ' ') + QByteArray(2, '\0');
         QTest::newRow("66-byte tail dropped") << Cat + QByteArray(66, 'q') << Cat;
+        // A hole of a sparse file reads as zero bytes, which no writer of a list writes: no word.
+        QTest::newRow("blank records dropped") << Cat + QByteArray(3 * 133, '\0') + Ant << Cat + Ant;
+        QTest::newRow("blank tail dropped") << Cat + QByteArray(100, '\0') << Cat;
     }
     void compactionKeepsWhatHasNoTombstones()
     {
@@ -299,6 +302,100 @@ private slots:
         QCOMPARE(TemporaryFiles(), QStringList());
         QCOMPARE(Lists().RecordCount, qint16(5));
         QVERIFY(RecordFile::IsOpen(Lists().WordListFile));
+    }
+
+    // What a kill or a failure in the backup step leaves behind goes at the next compaction, and
+    // the backup is never left the list's own file, which later deletes in place would change.
+    void theBackupStepLeavesNoLeftoversNorALinkOfTheList_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a kill left a backup's link and a probe") << "kill";
+        QTest::newRow("a kill left the backup a link of the list") << "linked";
+        QTest::newRow("flushing the backup's folder fails") << "sync";
+    }
+    void theBackupStepLeavesNoLeftoversNorALinkOfTheList()
+    {
+        QFETCH(QString, left);
+        const QByteArray original = Cat + Gone1 + Ant;
+        OpenList(original);
+        if (left == QLatin1String("kill")) {
+            WriteFileBytes(Work->path() + QStringLiteral("/.DATABASE.BAK.lumo-1f2e3d"), original);
+            WriteFileBytes(Work->path() + QStringLiteral("/..probe.lumo-4c5b6a"), QByteArray());
+        } else if (left == QLatin1String("linked")) {
+            QCOMPARE(::link(QFile::encodeName(ListPath()).constData(),
+                            QFile::encodeName(Backup()).constData()),
+                     0);
+        } else {
+            // The compacted list and the list are flushed, the backup's folder is not.
+            FaultyFiles::FailSyncs(EIO, 2);
+            (*Fake)->ExpectMessageBox([this](const QString& text) {
+                QVERIFY2(text.contains(QStringLiteral("Error Number: 57\r")), qPrintable(text));
+                QVERIFY2(text.contains(Backup()), qPrintable(text));
+            });
+        }
+        SaveDatabase();
+        FaultyFiles::Disarm();
+        QCOMPARE(TemporaryFiles(), QStringList());
+        QVERIFY(!SafeSave::SameFile(Backup(), ListPath()));
+        if (QFileInfo::exists(Backup()))
+            QCOMPARE(ReadFileBytes(Backup()), original);
+        QCOMPARE(ReadFileBytes(ListPath()), left == QLatin1String("sync") ? original : Cat + Ant);
+    }
+
+    // A failure of the device is neither a list with too few words nor one that may only be read:
+    // it is reported, naming the file, and the list is left as it is.
+    void aDeviceErrorOnTheListIsReported_data()
+    {
+        QTest::addColumn<bool>("atOpen");
+        QTest::newRow("opening the list") << true;
+        QTest::newRow("asking at Exit whether it may be written") << false;
+    }
+    void aDeviceErrorOnTheListIsReported()
+    {
+        QFETCH(bool, atOpen);
+        const QByteArray original = Cat + Gone1 + Ant;
+        WriteFileBytes(ListPath(), original);
+        Lists().WordListPath = ListPath();
+        if (!atOpen)
+            OpenWordList();
+        FaultyFiles::FailOpen("/lists/LIST.DAT", EIO);
+        const QString where = atOpen ? QStringLiteral("Hangman1 - OpenWordList")
+                                     : QStringLiteral("Hangman1 - SaveDatabase");
+        (*Fake)->ExpectMessageBox([&](const QString& text) {
+            QCOMPARE(text, QStringLiteral("ERROR\r\rModule: %1\rError Number: 57\rDescription: %2 (%3)\r")
+                               .arg(where, ErrorDescription(57), ListPath()));
+        });
+        if (atOpen)
+            OpenWordList();
+        else
+            SaveDatabase();
+        FaultyFiles::Disarm();
+        QCOMPARE(ReadFileBytes(ListPath()), original);
+    }
+
+    // A file far beyond any list's size (here a sparse file of 1 GiB, on disk as nothing) is not
+    // copied out as a gigabyte of blank records: the compaction says why and leaves it as it is.
+    void aFileFarBeyondAnyListIsNotCompacted()
+    {
+        const qint64 size = qint64(1) << 30;
+        WriteFileBytes(ListPath(), Cat + Ant);
+        QCOMPARE(::truncate(QFile::encodeName(ListPath()).constData(), size), 0);
+        Lists().WordListPath = ListPath();
+        OpenWordList();
+        (*Fake)->ExpectMessageBox([this](const QString& text) {
+            QVERIFY2(text.startsWith(
+                         QStringLiteral("ERROR\r\rModule: Hangman1 - SaveDatabase\rError Number: 63\r")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("%1 holds 8073247 records").arg(ListPath())),
+                     qPrintable(text));
+        });
+        SaveDatabase();
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(ListPath()).constData(), &info), 0);
+        QCOMPARE(qint64(info.st_size), size);
+        QVERIFY(qint64(info.st_blocks) * 512 < 1024 * 1024);
+        QVERIFY(!QFileInfo::exists(Backup()));
+        QCOMPARE(TemporaryFiles(), QStringList());
     }
 
     // A current folder that takes no file (a terminal in "/"): the backup goes to the user's data

@@ -335,6 +335,30 @@ private slots:
         QCOMPARE(ReadFileBytes(Path(QStringLiteral("LIST.DAT"))).size(), full.size());
     }
 
+    // The game reads records 1 to 32,767: add fills the last of them and goes no further, also
+    // on a list that already holds more.
+    void addStopsAtTheLastRecordTheGameReads_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("32766 records") << 32766;
+        QTest::newRow("32767 records") << 32767;
+        QTest::newRow("40000 records") << 40000;
+    }
+    void addStopsAtTheLastRecordTheGameReads()
+    {
+        QFETCH(int, records);
+        QByteArray list;
+        list.reserve(qsizetype(records) * 133);
+        for (int i = 0; i < records; ++i)
+            list += RecordBytes(QStringLiteral("w%1").arg(i), {}, -1);
+        const QString path = Path(QStringLiteral("LIST.DAT"));
+        WriteFileBytes(path, list);
+        const auto result = Tool({QStringLiteral("add"), path, QStringLiteral("owl")});
+        const bool room = records < 32767;
+        QCOMPARE(result.Status, room ? Success : Rejected);
+        QCOMPARE(ReadFileBytes(path) == (room ? list + RecordBytes(QStringLiteral("owl"), {}) : list), true);
+    }
+
     void addAndImportLeaveAPartialRecordAlone()
     {
         const QByteArray bytes = RecordBytes(QStringLiteral("bee"), {}) + QByteArray(70, 'x');

@@ -12,11 +12,13 @@
 #include "wordlist/WordRecord.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,31 +41,52 @@ auto Reporter(const QString& where)
 }
 
 // The live records of an open list, in their order, byte for byte; a short trailing record is
-// written at its full width. Read a block at a time (under the size that would come from a fresh
-// mapping), each run of live records handed on in one piece.
-void CopyLiveRecords(int listFile, SafeSave::Replacement& compacted)
+// written at its full width. Tombstones and blank records (holes of a sparse file) are left out,
+// each run of live records handed on in one piece. A file of more records than any list holds is
+// refused, and left as it is.
+void CopyLiveRecords(const QString& path, int listFile, SafeSave::Replacement& compacted)
 {
-    constexpr int BlockRecords = 960;
     const qint64 records = WholeRecords(RecordFile::LengthOf(listFile));
-    for (qint64 first = 1; first <= records; first += BlockRecords) {
-        const int count = int(std::min<qint64>(BlockRecords, records - first + 1));
-        const QByteArray block = RecordFile::GetRecords(listFile, int(first), count);
+    if (records > MaxStoredRecords)
+        throw RunError{
+            ErrorNumber::BadRecordNumber,
+            QStringLiteral("%1 holds %2 records, more than the %3 a word list may hold; it was not "
+                           "compacted")
+                .arg(QFileInfo(path).absoluteFilePath(), QString::number(records),
+                     QString::number(MaxStoredRecords)),
+            path};
+    ReadBlocks(listFile, records, [&](qint64, int count, const QByteArray& block) {
         const QByteArrayView bytes(block);
         qsizetype runStart = 0;
         qsizetype at = 0;
         for (; at + WordRecord::Size <= bytes.size(); at += WordRecord::Size) {
-            if (!WordRecord::BytesDeleted(bytes.sliced(at, WordRecord::Size)))
+            const QByteArrayView record = bytes.sliced(at, WordRecord::Size);
+            if (!WordRecord::BytesDeleted(record) && !IsBlankRecord(record))
                 continue;
             compacted.Append(bytes.sliced(runStart, at - runStart));
             runStart = at + WordRecord::Size;
         }
         compacted.Append(bytes.sliced(runStart, at - runStart));
-        if (at < bytes.size())
+        if (at < bytes.size() && !IsBlankRecord(bytes.sliced(at)))
             compacted.Append(WordRecord::FromBytes(block.sliced(at)).ToBytes());
         // A file cut meanwhile: a record wholly past its end cannot be read.
         if ((bytes.size() + WordRecord::Size - 1) / WordRecord::Size < count)
             throw RunError::FromNumber(ErrorNumber::InputPastEnd);
+    });
+}
+
+// What a killed compaction or probe left beside the backup: swept under the backup's own lock,
+// so that another program keeping a backup of the same name (of another list) is never robbed of
+// its file half way. When the lock cannot be had, nothing is swept.
+void SweepBackupFolder(const QString& backup, std::optional<ListLock>& lock)
+{
+    try {
+        lock.emplace(backup, ListLock::Missing::LocksFolder);
+    } catch (const RunError&) {
+        return;
     }
+    SafeSave::RemoveLeftReplacements(backup);
+    SafeSave::RemoveLeftProbes(QFileInfo(backup).absolutePath());
 }
 
 // The compacted list is complete and on disk before anything is renamed; the backup replaces the
@@ -78,22 +101,31 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
     // Under the lock no other writer of this list is running: a replacement file beside it is one
     // that a killed program left behind.
     SafeSave::RemoveLeftReplacements(list);
-    SafeSave::Replacement compacted(list);
-    CopyLiveRecords(listFile, compacted);
-    compacted.Sync();
     // A list opened under the backup's own name is its own previous version until it is replaced.
-    const bool backedUp = !SafeSave::SameFile(list, backupName);
+    const bool backedUp = QFileInfo(list).canonicalFilePath() != QFileInfo(backupName).canonicalFilePath();
+    // A backup that is still a link of the list (a kill before the list was replaced) holds no
+    // older version than the list: it goes, rather than change with the list from now on.
+    if (backedUp && SafeSave::SameFile(list, backupName) && !QFile::remove(backupName))
+        throw RunError{ErrorNumber::PathFileAccess, ErrorDescription(ErrorNumber::PathFileAccess),
+                       backupName};
+    std::optional<ListLock> backupLock;
     if (backedUp)
-        SafeSave::KeepCopy(list, backupName);
+        SweepBackupFolder(backupName, backupLock);
+    SafeSave::Replacement compacted(list);
+    CopyLiveRecords(path, listFile, compacted);
+    compacted.Sync();
     try {
+        if (backedUp)
+            SafeSave::KeepCopy(list, backupName);
         compacted.Commit();
     } catch (RunError& error) {
         if (compacted.IsCommitted()) {
             error.Description += QStringLiteral(": %1 is compacted, but not yet flushed to disk").arg(list);
             throw;
         }
-        // The backup may be a link to the list's own file, which the list keeps: it is made a
-        // copy of its own, so that later changes to the list do not change the backup.
+        // The backup may be a link to the list's own file (made, but its folder not flushed, or the
+        // list not replaced), which the list keeps: it is made a copy of its own, so that later
+        // changes to the list do not change the backup.
         if (backedUp)
             SafeSave::Unshare(backupName, list);
         throw;
@@ -106,6 +138,20 @@ QString ErrorReportText(const QString& where, const RunError& error)
     return QStringLiteral("ERROR") + cr + cr + QStringLiteral("Module: ") + where + cr +
            QStringLiteral("Error Number: ") + QString::number(error.Number) + cr +
            QStringLiteral("Description: ") + error.Description + cr;
+}
+
+// A list that is not there to open as a list: no name, no such folder, no plain file, not this
+// user's. The game then says it has too few words; anything else is a failure to report.
+bool IsMissingList(const RunError& error)
+{
+    switch (error.Number) {
+    case ErrorNumber::BadFileNameOrNumber:
+    case ErrorNumber::FileNotFound:
+    case ErrorNumber::PermissionDenied:
+    case ErrorNumber::PathFileAccess:
+    case ErrorNumber::PathNotFound: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -128,32 +174,25 @@ std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state)
 
 ListWatcher* SetListWatcher(ListWatcher* watcher) { return std::exchange(Watcher, watcher); }
 
-qint64 WholeRecords(qint64 length)
-{
-    return length <= 0 ? 0 : (length * 2 + WordRecord::Size) / (2 * WordRecord::Size);
-}
-
 namespace {
 
-// Records 1 to `count` of `file`, a block of records a read (small enough to come from the heap,
-// not from a fresh mapping): `block` is handed each block as read, which may be shorter than asked
-// where the file has a bad spot or has become shorter. Returns the digest of the blocks read, which
-// starts from the count; none once a block lacks some record's first byte, since the reader then
-// reads those records one by one.
-template <class Block> ListDigest ReadInBlocks(int file, int count, Block&& block)
+// ReadBlocks over records 1 to `count`, a block that cannot be read handed on empty (its reader
+// then reads its records one by one, so that only those at a bad spot are skipped). Returns the
+// digest of the blocks read, which starts from the count; none once a block lacks some record's
+// first byte.
+template <class Block> ListDigest ReadDigested(int file, int count, Block&& block)
 {
-    constexpr int BlockRecords = 240;
     ListDigest digest = size_t(std::max(count, 0));
-    for (int first = 1; first <= count; first += BlockRecords) {
-        const int records = std::min(BlockRecords, count - first + 1);
-        QByteArray bytes;
-        TryStep([&] { bytes = RecordFile::GetRecords(file, first, records); });
-        if (bytes.size() <= qint64(records - 1) * RecordLength)
-            digest.reset();
-        if (digest)
-            digest = qHashBits(bytes.constData(), size_t(bytes.size()), *digest);
-        block(first, records, bytes);
-    }
+    ReadBlocks(
+        file, count,
+        [&](qint64 first, int records, const QByteArray& bytes) {
+            if (bytes.size() <= qint64(records - 1) * RecordLength)
+                digest.reset();
+            if (digest)
+                digest = qHashBits(bytes.constData(), size_t(bytes.size()), *digest);
+            block(int(first), records, bytes);
+        },
+        [](const RunError&) {});
     return digest;
 }
 
@@ -181,7 +220,7 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
     };
     // Where a block cannot be read whole, its records are read one by one, so that only those at
     // a bad spot are skipped.
-    const ListDigest read = ReadInBlocks(file, count, [&](int first, int records, const QByteArray& block) {
+    const ListDigest read = ReadDigested(file, count, [&](int first, int records, const QByteArray& block) {
         for (int i = first; i < first + records; ++i) {
             const qint64 offset = qint64(i - first) * RecordLength;
             if (offset < block.size()) {
@@ -199,21 +238,28 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text,
 
 ListDigest DigestOfRecords(int file, int count)
 {
-    return ReadInBlocks(file, count, [](int, int, const QByteArray&) {});
+    return ReadDigested(file, count, [](int, int, const QByteArray&) {});
 }
 
 void OpenWordList()
 {
     ListSession& lists = Lists();
     ResetBoard();
-    const bool opened = TryStep([&lists] { lists.WordListFile.Open(lists.WordListPath, RecordLength); });
+    const auto report = [&lists](const RunError& error) {
+        if (!IsMissingList(error))
+            ReportError(QStringLiteral("Hangman1 - OpenWordList"), AboutFile(error, lists.WordListPath));
+    };
+    const bool opened = TryStep([&lists] { lists.WordListFile.Open(lists.WordListPath, RecordLength); },
+                                report);
 
     // A list that could not be opened has no records to draw, whatever its size.
     lists.RecordCount = 0;
     if (opened)
-        TryStep([&lists] {
-            lists.RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(lists.WordListPath)));
-        });
+        TryStep(
+            [&lists] {
+                lists.RecordCount = qint16(RecordCountForLength(RecordFile::FileLength(lists.WordListPath)));
+            },
+            report);
 
     std::vector<ListItem> items = ReadLiveItems(lists.WordListFile, lists.RecordCount, ItemText::Filled, {},
                                                 &lists.WordListDigest);
@@ -238,8 +284,8 @@ void CloseWordList(const QString& path, RecordFile::Handle& handle)
 
 bool IsReadOnlyList(const QString& path)
 {
-    const QString list = SafeSave::FollowLink(path);
-    return QFileInfo::exists(list) && !RecordFile::MayWrite(list);
+    RecordFile::Handle none;
+    return WordList(path, none).MayOnlyBeRead();
 }
 
 QString ReadOnlyListMessage(const QString& path)
@@ -280,30 +326,23 @@ void SaveDatabase()
     ListSession& lists = Lists();
     if (lists.WordListPath.isEmpty())
         return;
-    if (IsReadOnlyList(lists.WordListPath)) {
+    const QString where = QStringLiteral("Hangman1 - SaveDatabase");
+    bool readOnly = false;
+    // A list whose rights cannot be told is reported, not taken as one that may only be read.
+    if (!TryStep([&] { readOnly = lists.Current().MayOnlyBeRead(); },
+                 [&](const RunError& error) { lists.Current().Report(where, error); }) ||
+        readOnly) {
         OpenWordList();
         return;
     }
-    CompactList(lists.WordListPath, lists.WordListFile, QStringLiteral("DATABASE.BAK"),
-                QStringLiteral("Hangman1 - SaveDatabase"));
+    CompactList(lists.WordListPath, lists.WordListFile, QStringLiteral("DATABASE.BAK"), where);
     OpenWordList();
 }
 
 bool ChangeList(const QString& where, const QString& path, RecordFile::Handle& file,
                 const std::function<void()>& reopen, const std::function<void()>& change)
 {
-    return TryStep(
-        [&] {
-            const ListLock lock(path);
-            if (!lock.Holds(file)) {
-                if (reopen)
-                    reopen();
-                if (!lock.Holds(file))
-                    throw RunError::FromNumber(ErrorNumber::PathFileAccess);
-            }
-            change();
-        },
-        [&](const RunError& error) { ReportError(where, AboutFile(error, path)); });
+    return WordList(path, file).Change(where, reopen, change);
 }
 
 RunError AboutFile(RunError error, const QString& path)

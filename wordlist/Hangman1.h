@@ -7,6 +7,7 @@
 #include "core/ListItem.h"
 #include "core/RecordFile.h"
 #include "core/RunError.h"
+#include "wordlist/WordList.h"
 
 #include <QChar>
 #include <QString>
@@ -43,6 +44,10 @@ public:
     QString DestListPath;
     RecordFile::Handle DestListFile;
 
+    // The current list and the destination, as their writers change them.
+    WordList Current() { return {WordListPath, WordListFile}; }
+    WordList Dest() { return {DestListPath, DestListFile}; }
+
     // Closes both lists' files; the paths stay.
     void CloseFiles();
 };
@@ -76,7 +81,9 @@ public:
 ListWatcher* SetListWatcher(ListWatcher* watcher);
 
 // Makes WordListPath the current list: resets the board, counts the records, has the windows show
-// the live words and the path. Failing steps are skipped without a message.
+// the live words and the path. A list that is not there to open (no such folder, no plain file,
+// not this user's) is skipped without a message, and so is a record that cannot be read; a failure
+// of the device or the system in opening or counting it is reported, naming the file.
 void OpenWordList();
 // OpenWordList for a list just read by the caller: WordListFile is open on WordListPath, which
 // counts `count` records and whose live words are `items`, as ListOpened hands them on. The list
@@ -85,25 +92,23 @@ void OpenWordList(int count, std::vector<ListItem> items, ListDigest digest = {}
 // Closes `handle` when `path` is not empty.
 void CloseWordList(const QString& path, RecordFile::Handle& handle);
 // Removes the tombstones of the current list through "DATABASE.BAK" and reopens it. A list this
-// program may not write is only reopened: nothing here can have changed it.
+// program may not write is only reopened: nothing here can have changed it. One whose rights
+// cannot be told (a device error) is reported and reopened, not compacted.
 void SaveDatabase();
 // An existing list that this program may not write (its permissions, a read-only file system):
-// the windows show it but offer no change to it.
+// the windows show it but offer no change to it. Any other failure to tell throws.
 bool IsReadOnlyList(const QString& path);
 // What the windows say, once, when they open such a list.
 QString ReadOnlyListMessage(const QString& path);
 // The compaction itself, for the current list and a transfer's destination alike: closes the open
 // lists, makes `backupName` in the current directory the list as it was and writes the list's
 // live records back in their order, reporting a failure once under `where` and then leaving the
-// list as it was. The list is left closed; `listFile` is the handle it was read through.
+// list as it was. The list is left closed; `listFile` is the handle it was read through. Blank
+// records (a sparse file's holes) are dropped, a file of more than MaxStoredRecords records is
+// refused, and what a killed compaction left beside the list or the backup is removed.
 void CompactList(const QString& path, RecordFile::Handle& listFile, const QString& backupName,
                  const QString& where);
-// One change to a list, as one step under the list's lock, so that another program (lumo-wordlist,
-// a second copy of the game) never changes it at the same time. When another program has replaced
-// the file since `file` was opened (a compaction renames a new file into place), `reopen` first
-// opens the list again and refills what shows it, so that the change lands in the list the path
-// names now. A failure (the list busy or not writable, or what `reopen` or `change` throws) is
-// reported under `where`, naming the file; returns whether the change was made.
+// WordList::Change for the list at `path` open on `file`.
 bool ChangeList(const QString& where, const QString& path, RecordFile::Handle& file,
                 const std::function<void()>& reopen, const std::function<void()>& change);
 
@@ -170,9 +175,5 @@ std::vector<ListItem> ReadLiveItems(int file, int count, ItemText text = ItemTex
                                     ListDigest* digest = nullptr);
 // The digest that ReadLiveItems would give for records 1 to `count` of `file` now.
 ListDigest DigestOfRecords(int file, int count);
-
-// Every record of a list file of this many bytes, uncapped (compaction keeps records past the
-// 32,767 that the game counts).
-qint64 WholeRecords(qint64 length);
 
 } // namespace Hangman1

@@ -44,5 +44,7 @@ QString FromCp1252(const QByteArray& bytes);
 // The number of records of a file of `length` bytes: length / 133 to the nearest whole number,
 // at most 32,767.
 int RecordCountForLength(qint64 length);
-// Where a new record goes in a file of `length` bytes.
+// Where a new record goes in a file of `length` bytes, capped as the count is: past a full list it
+// names record 32,768, where nothing may be written. Writers append through WordList::Append,
+// which refuses a full list.
 int AppendPositionForLength(qint64 length);

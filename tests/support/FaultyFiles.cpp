@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -21,12 +23,16 @@ struct Faults {
     int ReadErr = 0;
     int WriteErr = 0;
     int WriteAfter = 0;
+    qint64 ShortBytes = -1;
+    bool ShortDone = false;
+    int ShortErr = 0;
     int RenameErr = 0;
     int RenameAfter = 0;
     int LinkErr = 0;
     int UnnamedErr = 0;
     int NamingErr = 0;
     int SyncErr = 0;
+    int SyncAfter = 0;
     QByteArray ClosePart;
     int CloseErr = 0;
 };
@@ -91,6 +97,13 @@ void FaultyFiles::FailWrites(int err, int after)
     Armed().WriteAfter = after;
 }
 
+void FaultyFiles::ShortWrites(qint64 bytes, int err)
+{
+    Armed().ShortBytes = bytes;
+    Armed().ShortDone = false;
+    Armed().ShortErr = err;
+}
+
 void FaultyFiles::FailRenames(int err, int after)
 {
     Armed().RenameErr = err;
@@ -103,7 +116,11 @@ void FaultyFiles::FailUnnamed(int err) { Armed().UnnamedErr = err; }
 
 void FaultyFiles::FailNaming(int err) { Armed().NamingErr = err; }
 
-void FaultyFiles::FailSyncs(int err) { Armed().SyncErr = err; }
+void FaultyFiles::FailSyncs(int err, int after)
+{
+    Armed().SyncErr = err;
+    Armed().SyncAfter = after;
+}
 
 void FaultyFiles::FailCloseOf(const QByteArray& pathPart, int err)
 {
@@ -202,6 +219,14 @@ ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
     }
     using PwriteFn = ssize_t (*)(int, const void*, size_t, off_t);
     static PwriteFn real = Next<PwriteFn>("pwrite");
+    if (f.ShortBytes >= 0) {
+        if (!f.ShortDone) {
+            f.ShortDone = true;
+            return real(fd, buffer, std::min<size_t>(count, size_t(f.ShortBytes)), offset);
+        }
+        errno = f.ShortErr;
+        return f.ShortErr ? -1 : 0;
+    }
     return real(fd, buffer, count, offset);
 }
 
@@ -250,9 +275,14 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 
 int fsync(int fd)
 {
-    if (Armed().SyncErr) {
-        errno = Armed().SyncErr;
-        return -1;
+    Faults& f = Armed();
+    if (f.SyncErr) {
+        if (f.SyncAfter > 0) {
+            --f.SyncAfter;
+        } else {
+            errno = f.SyncErr;
+            return -1;
+        }
     }
     using SyncFn = int (*)(int);
     static SyncFn real = Next<SyncFn>("fsync");

@@ -16,6 +16,9 @@ void FailOpen(const QByteArray& pathPart, int err, int skip = 0, int times = 1);
 void FailReadAt(qint64 offset, int err);
 // Writes fail with `err` once `after` writes have passed.
 void FailWrites(int err, int after = 0);
+// The next write puts only its first `bytes` bytes; every write after it fails with `err`, or,
+// with `err` 0, puts nothing and says so (a write that makes no progress).
+void ShortWrites(qint64 bytes, int err);
 // Renames fail with `err` once `after` renames have passed.
 void FailRenames(int err, int after = 0);
 // Hard links fail with `err`.
@@ -25,8 +28,8 @@ void FailLinks(int err);
 void FailUnnamed(int err);
 // Naming such a file (linkat) fails with `err`.
 void FailNaming(int err);
-// Flushes to disk (fsync) fail with `err`.
-void FailSyncs(int err);
+// Flushes to disk (fsync) fail with `err` once `after` flushes have passed.
+void FailSyncs(int err, int after = 0);
 // Closing a file whose path contains `pathPart` fails with `err` (the file is closed all the same).
 void FailCloseOf(const QByteArray& pathPart, int err);
 void Disarm();

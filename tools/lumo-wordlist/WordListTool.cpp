@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,7 +33,6 @@ namespace WordListTool {
 namespace {
 
 constexpr int MaxRecords = WordRecord::MaxRecords;
-constexpr int BlockRecords = 1024;            // a list is read 133 KiB at a time
 constexpr qsizetype SourceBlockBytes = 65536; // and an import's text 64 KiB at a time
 constexpr qint64 MostProblemsShown = 1000;
 const QString BackupName = QStringLiteral("DATABASE.BAK");
@@ -103,8 +101,7 @@ QString NotPlainFile(const QString& path)
 // folders without waiting for them; a missing list is an error, never created.
 void OpenList(RecordFile::Handle& file, const QString& path)
 {
-    RecordFile::TestOpenForReading(path);
-    file.Open(path, WordRecord::Size);
+    Hangman1::WordList(path, file).OpenExisting();
 }
 
 // Hands records 1 to `count` of an open list to `visit` a block at a time, with the number of
@@ -112,13 +109,8 @@ void OpenList(RecordFile::Handle& file, const QString& path)
 // end in a trailing partial record.
 void ReadBlocks(int file, qint64 count, const std::function<void(const QByteArray&, int)>& visit)
 {
-    for (qint64 first = 1; first <= count; first += BlockRecords) {
-        const int records = int(std::min<qint64>(BlockRecords, count - first + 1));
-        const QByteArray block = RecordFile::GetRecords(file, int(first), records);
-        if (block.isEmpty())
-            return; // the file was cut meanwhile
-        visit(block, int(first));
-    }
+    Hangman1::ReadBlocks(file, count,
+                         [&visit](qint64 first, int, const QByteArray& block) { visit(block, int(first)); });
 }
 
 QByteArray RecordAt(const QByteArray& block, qsizetype index)
@@ -131,20 +123,15 @@ qsizetype RecordsIn(const QByteArray& block)
     return (block.size() + WordRecord::Size - 1) / WordRecord::Size;
 }
 
-// Record numbers are ints: a (sparse) file of more is no list, and its size would not add up.
-void RefuseHugeFile(qint64 records)
+// A file of more records than any list holds (a sparse file, say) is refused rather than copied
+// out whole.
+void RefuseHugeFile(const QString& path, qint64 records)
 {
-    if (records > std::numeric_limits<int>::max() - BlockRecords)
-        throw RunError::FromNumber(ErrorNumber::BadRecordNumber);
-}
-
-// Identifies the file a path names now, to tell whether a rename happened.
-std::pair<dev_t, ino_t> FileId(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {0, 0};
-    return {info.st_dev, info.st_ino};
+    if (records > Hangman1::MaxStoredRecords)
+        throw RunError{ErrorNumber::BadRecordNumber,
+                       QStringLiteral("holds %1 records, more than the %2 a word list may hold")
+                           .arg(QString::number(records), QString::number(Hangman1::MaxStoredRecords)),
+                       path};
 }
 
 // Writes the list anew under a hidden name beside it (a link to it keeps pointing at it), flushes
@@ -156,11 +143,11 @@ void ReplaceList(const QString& path, const std::function<void(SafeSave::Replace
     SafeSave::Replacement copy(target);
     fill(copy);
     copy.Sync();
-    const auto before = FileId(target);
+    const auto before = RecordFile::IdentityOfPath(target);
     try {
         copy.Commit();
     } catch (const RunError& error) {
-        if (FileId(target) != before)
+        if (RecordFile::IdentityOfPath(target) != before)
             throw ReplacedUnflushed{error};
         throw;
     }
@@ -296,7 +283,6 @@ public:
         OpenList(file, path);
         const qint64 length = RecordFile::LengthOf(file);
         const qint64 count = Hangman1::WholeRecords(length);
-        RefuseHugeFile(count);
         const auto matches = [&wanted](const QByteArray& record) {
             return !WordRecord::BytesDeleted(record) && WordRecord::BytesTrimmedWord(record) == wanted;
         };
@@ -310,6 +296,7 @@ public:
             Say(QStringLiteral("%1: no live word \"%2\"").arg(path, WordListText::Echo(wanted)));
             return ExitCode::Rejected;
         }
+        RefuseHugeFile(path, count);
         return WriteList(path, file, QStringLiteral("no words deleted"), [&](SafeSave::Replacement& copy) {
             // Every byte is copied, stray bytes past the last record included.
             const qint64 stored = (length + WordRecord::Size - 1) / WordRecord::Size;
@@ -533,13 +520,8 @@ public:
                 // lumo-wordlist never changes the list in between; a list not made yet is locked
                 // through its folder, so that two programs making it do so one after the other.
                 std::optional<ListLock> lock;
-                const QString& path = call.Operands[0];
-                if (!QFileInfo::exists(path) || RecordFile::MayWrite(path)) {
-                    lock.emplace(path, ListLock::Missing::LocksFolder);
-                    // Under the lock no other writer is running: a replacement file beside the
-                    // list is one that a killed program left behind.
-                    SafeSave::RemoveLeftReplacements(SafeSave::FollowLink(path));
-                }
+                RecordFile::Handle none;
+                Hangman1::WordList(call.Operands[0], none).LockForRewrite(lock);
                 if (name == QLatin1String("add"))
                     return Add(call);
                 if (name == QLatin1String("delete"))
