@@ -413,10 +413,11 @@ private slots:
     {
         QTest::addColumn<QString>("guesses");
         QTest::addColumn<QString>("spoken");
+        // The dialog's name and description; the definition is a label of its own, read once.
         QTest::newRow("won") << "GNU"
-                             << "You won. The word was gnu. Definition: A large antelope.";
+                             << "You won|The word was gnu.|A large antelope.";
         QTest::newRow("lost") << "ABCDEFHIJK"
-                              << "You lost. The word was gnu. Definition: A large antelope.";
+                              << "You lost|The word was gnu.|A large antelope.";
     }
     void resultDialogsSayTheOutcomeTheWordAndItsDefinition()
     {
@@ -425,7 +426,8 @@ private slots:
         PlayWord(QStringLiteral("gnu"), QStringLiteral("A large antelope."));
         QString heard;
         const auto note = [&heard](ProgramWindow& dialog) {
-            heard = Description(&dialog);
+            heard = Name(&dialog) + QLatin1Char('|') + Description(&dialog) + QLatin1Char('|') +
+                    dialog.findChild<QLabel*>(QStringLiteral("DefinitionLabel"))->text();
             // Escape leaves it as its close box does.
             QTest::keyClick(&dialog, Qt::Key_Escape);
         };
