@@ -10,6 +10,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <memory>
 
 using FuzzScratch::Check;
@@ -30,20 +32,28 @@ public:
     void SetBusyPointer(bool) override {}
 };
 
-// The live records of a list file: whole records whose last two bytes are not FF FF, and a
-// trailing partial record of more than half a record, which is live (its flag is incomplete) and
-// comes out at full width, its missing text bytes spaces and its missing flag bytes zero.
+// Bytes that are zero throughout: a hole of a sparse file, which no program ever wrote as a record.
+bool AllZero(const char* bytes, qsizetype size)
+{
+    return std::all_of(bytes, bytes + size, [](char c) { return c == '\0'; });
+}
+
+// The live records of a list file: whole records whose last two bytes are not FF FF and that are
+// not all zero, and a trailing partial record of more than half a record that is not all zero,
+// which is live (its flag is incomplete) and comes out at full width, its missing text bytes spaces
+// and its missing flag bytes zero.
 QByteArray LiveRecords(const QByteArray& file)
 {
     QByteArray live;
     qsizetype at = 0;
     for (; at + RecordSize <= file.size(); at += RecordSize) {
         const char* record = file.constData() + at;
-        if (!(uchar(record[RecordSize - 2]) == 0xFF && uchar(record[RecordSize - 1]) == 0xFF))
+        if (!(uchar(record[RecordSize - 2]) == 0xFF && uchar(record[RecordSize - 1]) == 0xFF) &&
+            !AllZero(record, RecordSize))
             live.append(record, RecordSize);
     }
     const qsizetype rest = file.size() - at;
-    if (rest * 2 > RecordSize) {
+    if (rest * 2 > RecordSize && !AllZero(file.constData() + at, rest)) {
         QByteArray partial = file.mid(at);
         while (partial.size() < TextBytes)
             partial.append(' ');
