@@ -14,18 +14,8 @@
 #include <QRadioButton>
 
 using namespace Hangman1;
-
-namespace {
-
-template <class Control> Control* Place(Control* control, QWidget* parent, const char* name, QRect geometry)
-{
-    control->setParent(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-} // namespace
+using FormLook::Place;
+using FormLook::PlaceSansSerif;
 
 Welcome::Welcome()
 {
@@ -39,20 +29,20 @@ Welcome::Welcome()
     setFixedSize(Twips(6690), Twips(1920));
     move(Twips(1500), Twips(2490));
 
-    Label1 = Place(new QLabel(QStringLiteral("Welcome to Lumo Hangman. Before starting, you must "
-                                             "open a word list. Select an option below.")),
-                   this, "Label1", TwipsRect(300, 180, 4395, 495));
+    Label1 = PlaceSansSerif(new QLabel(QStringLiteral("Welcome to Lumo Hangman. Before starting, you must "
+                                                      "open a word list. Select an option below.")),
+                            this, "Label1", TwipsRect(300, 180, 4395, 495));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Option1 = Place(new QRadioButton(QStringLiteral("Open the sample word list, WORDS.DAT")), this, "Option1",
-                    TwipsRect(300, 900, 3555, 195));
-    Option2 = Place(new QRadioButton(QStringLiteral("Select a word list to open")), this, "Option2",
-                    TwipsRect(300, 1200, 2295, 195));
-    Option3 = Place(new QRadioButton(QStringLiteral("Create a new word list")), this, "Option3",
-                    TwipsRect(300, 1500, 2235, 195));
+    Option1 = PlaceSansSerif(new QRadioButton(QStringLiteral("Open the sample word list, WORDS.DAT")), this,
+                             "Option1", TwipsRect(300, 900, 3555, 195));
+    Option2 = PlaceSansSerif(new QRadioButton(QStringLiteral("Select a word list to open")), this, "Option2",
+                             TwipsRect(300, 1200, 2295, 195));
+    Option3 = PlaceSansSerif(new QRadioButton(QStringLiteral("Create a new word list")), this, "Option3",
+                             TwipsRect(300, 1500, 2235, 195));
     Option1->setChecked(true);
-    Command1 = Place(new QPushButton(QStringLiteral("OK")), this, "Command1",
-                     TwipsRect(5280, 240, 1095, 375));
+    Command1 = PlaceSansSerif(new QPushButton(QStringLiteral("OK")), this, "Command1",
+                              TwipsRect(5280, 240, 1095, 375));
     // No Cancel here: Escape does what the close box does, opening no list.
     SetDefaultButton(Command1);
     SetEscapeCloses(true);

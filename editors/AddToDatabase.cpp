@@ -7,7 +7,6 @@
 #include "core/RecordFile.h"
 #include "core/Steps.h"
 #include "editors/CustomWordListEditor.h"
-#include "editors/EditorLook.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
@@ -24,7 +23,7 @@
 #include <functional>
 
 using namespace Hangman1;
-using EditorLook::Place;
+using FormLook::PlaceSansSerif;
 
 namespace {
 
@@ -55,25 +54,27 @@ AddToDatabase::AddToDatabase()
     setAutoFillBackground(true);
     move(Twips(1095), Twips(1485));
 
-    Label2 = Place(new QLabel(QStringLiteral("Word:")), this, "Label2", TwipsRect(120, 720, 735, 255));
-    WordBox = Place(new QLineEdit, this, "WordBox", TwipsRect(120, 960, 1335, 375));
+    Label2 = PlaceSansSerif(new QLabel(QStringLiteral("Word:")), this, "Label2",
+                            TwipsRect(120, 720, 735, 255));
+    WordBox = PlaceSansSerif(new QLineEdit, this, "WordBox", TwipsRect(120, 960, 1335, 375));
     WordBox->setMaxLength(WordRecord::WordWidth);
-    AddCheckBox[0] = Place(new QCheckBox(QStringLiteral("Add to source word list")), this, "AddCheckBox_0",
-                           TwipsRect(2160, 1080, 2655, 195));
-    AddCheckBox[1] = Place(new QCheckBox(QStringLiteral("Add to destination word list")), this,
-                           "AddCheckBox_1", TwipsRect(2160, 1380, 2355, 195));
+    AddCheckBox[0] = PlaceSansSerif(new QCheckBox(QStringLiteral("Add to source word list")), this,
+                                    "AddCheckBox_0", TwipsRect(2160, 1080, 2655, 195));
+    AddCheckBox[1] = PlaceSansSerif(new QCheckBox(QStringLiteral("Add to destination word list")), this,
+                                    "AddCheckBox_1", TwipsRect(2160, 1380, 2355, 195));
     for (QCheckBox* box : AddCheckBox) {
         // The caption may measure a little wider in the substituted font than the design's box.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
         box->setChecked(true);
     }
-    Label3 = Place(new QLabel(QStringLiteral("Definition:")), this, "Label3",
-                   TwipsRect(120, 1560, 1215, 255));
-    DefinitionBox = Place(new QLineEdit, this, "DefinitionBox", TwipsRect(120, 1920, 5055, 615));
+    Label3 = PlaceSansSerif(new QLabel(QStringLiteral("Definition:")), this, "Label3",
+                            TwipsRect(120, 1560, 1215, 255));
+    DefinitionBox = PlaceSansSerif(new QLineEdit, this, "DefinitionBox", TwipsRect(120, 1920, 5055, 615));
     DefinitionBox->setMaxLength(60);
-    Command1 = Place(new QPushButton(QStringLiteral("OK")), this, "Command1", TwipsRect(4800, 120, 975, 375));
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel")), this, "Command2",
-                     TwipsRect(4800, 720, 975, 375));
+    Command1 = PlaceSansSerif(new QPushButton(QStringLiteral("OK")), this, "Command1",
+                              TwipsRect(4800, 120, 975, 375));
+    Command2 = PlaceSansSerif(new QPushButton(QStringLiteral("Cancel")), this, "Command2",
+                              TwipsRect(4800, 720, 975, 375));
 
     Label2->setBuddy(WordBox);
     Label3->setBuddy(DefinitionBox);

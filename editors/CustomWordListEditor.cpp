@@ -7,7 +7,6 @@
 #include "core/Steps.h"
 #include "editors/AddToDatabase.h"
 #include "editors/DatabaseEditor.h"
-#include "editors/EditorLook.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
@@ -30,7 +29,7 @@
 #include <vector>
 
 using namespace Hangman1;
-using EditorLook::Place;
+using FormLook::PlaceSansSerif;
 
 namespace {
 
@@ -126,7 +125,7 @@ CustomWordListEditor::CustomWordListEditor()
     layout->setMenuBar(MenuBar);
     layout->addWidget(client);
 
-    Frame1 = Place(new QGroupBox, client, "Frame1", TwipsRect(60, 120, 5895, 855));
+    Frame1 = PlaceSansSerif(new QGroupBox, client, "Frame1", TwipsRect(60, 120, 5895, 855));
     Label1 = Caption(Frame1, "Label1", QStringLiteral("Source Word List:"), TwipsRect(120, 240, 1395, 195),
                      true);
     SourceName = Caption(Frame1, "SourceName", QString(), TwipsRect(1440, 240, 4395, 255), false);
@@ -142,13 +141,14 @@ CustomWordListEditor::CustomWordListEditor()
     }
     Label3 = Caption(client, "Label3", QStringLiteral("Source"), TwipsRect(840, 1140, 510, 195), true);
     Label4 = Caption(client, "Label4", QStringLiteral("Destination"), TwipsRect(3720, 1200, 795, 195), true);
-    DatabaseListBox = Place(new SimpleCombo, client, "DatabaseListBox", TwipsRect(540, 1500, 2000, 3105));
-    CustomWordListBox = Place(new SortedListBox, client, "CustomWordListBox",
-                              TwipsRect(3180, 1500, 1995, 3180));
-    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton",
-                      TwipsRect(1020, 4800, 1095, 375));
-    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
-                         TwipsRect(3720, 4800, 1095, 375));
+    DatabaseListBox = PlaceSansSerif(new SimpleCombo, client, "DatabaseListBox",
+                                     TwipsRect(540, 1500, 2000, 3105));
+    CustomWordListBox = PlaceSansSerif(new SortedListBox, client, "CustomWordListBox",
+                                       TwipsRect(3180, 1500, 1995, 3180));
+    AddButton = PlaceSansSerif(new QPushButton(QStringLiteral("Add")), client, "AddButton",
+                               TwipsRect(1020, 4800, 1095, 375));
+    DeleteButton = PlaceSansSerif(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
+                                  TwipsRect(3720, 4800, 1095, 375));
 
     // Each list is followed by its button, so that a word chosen in a list is one Tab from the
     // command that acts on it.

@@ -6,7 +6,6 @@
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
-#include "editors/EditorLook.h"
 #include "platform/FormLook.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
@@ -28,7 +27,7 @@
 
 using namespace FormLook;
 using namespace Hangman1;
-using EditorLook::Place;
+using FormLook::PlaceSansSerif;
 
 namespace {
 
@@ -135,28 +134,32 @@ DatabaseEditor::DatabaseEditor()
     layout->setMenuBar(MenuBar);
     layout->addWidget(client);
 
-    DatabaseBox = Place(new SimpleCombo, client, "DatabaseBox", TwipsRect(240, 120, 1815, 3495));
+    DatabaseBox = PlaceSansSerif(new SimpleCombo, client, "DatabaseBox", TwipsRect(240, 120, 1815, 3495));
     DatabaseBox->setProperty("Tag", SearchStringTag);
-    Label3 = Place(new QLabel(QStringLiteral("Word List")), client, "Label3", TwipsRect(2340, 60, 975, 255));
-    Label4 = Place(new PathLabel(QStringLiteral(" ")), client, "Label4", TwipsRect(3360, 60, 2895, 795));
+    Label3 = PlaceSansSerif(new QLabel(QStringLiteral("Word List")), client, "Label3",
+                            TwipsRect(2340, 60, 975, 255));
+    Label4 = PlaceSansSerif(new PathLabel(QStringLiteral(" ")), client, "Label4",
+                            TwipsRect(3360, 60, 2895, 795));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1 = Place(new QLabel(QStringLiteral("Word")), client, "Label1", TwipsRect(2400, 960, 1455, 255));
-    WordBox = Place(new QLineEdit, client, "WordBox", TwipsRect(2400, 1200, 1455, 375));
+    Label1 = PlaceSansSerif(new QLabel(QStringLiteral("Word")), client, "Label1",
+                            TwipsRect(2400, 960, 1455, 255));
+    WordBox = PlaceSansSerif(new QLineEdit, client, "WordBox", TwipsRect(2400, 1200, 1455, 375));
     WordBox->setMaxLength(WordRecord::WordWidth);
-    Label2 = Place(new QLabel(QStringLiteral("Definition")), client, "Label2",
-                   TwipsRect(2400, 1800, 1575, 255));
-    DefinitionBox = Place(new QPlainTextEdit, client, "DefinitionBox", TwipsRect(2400, 2040, 3855, 855));
+    Label2 = PlaceSansSerif(new QLabel(QStringLiteral("Definition")), client, "Label2",
+                            TwipsRect(2400, 1800, 1575, 255));
+    DefinitionBox = PlaceSansSerif(new QPlainTextEdit, client, "DefinitionBox",
+                                   TwipsRect(2400, 2040, 3855, 855));
     DefinitionBox->setTabChangesFocus(true);
-    AddButton = Place(new QPushButton(QStringLiteral("Add")), client, "AddButton",
-                      TwipsRect(2400, 3120, 1095, 375));
-    EditButton = Place(new QPushButton(QStringLiteral("Edit")), client, "EditButton",
-                       TwipsRect(3840, 3120, 1095, 375));
-    DeleteButton = Place(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
-                         TwipsRect(5160, 3120, 1095, 375));
-    OKButton = Place(new QPushButton(QStringLiteral("OK")), client, "OKButton",
-                     TwipsRect(2400, 3120, 1095, 375));
-    CancelButton = Place(new QPushButton(QStringLiteral("Cancel")), client, "CancelButton",
-                         TwipsRect(3840, 3120, 1095, 375));
+    AddButton = PlaceSansSerif(new QPushButton(QStringLiteral("Add")), client, "AddButton",
+                               TwipsRect(2400, 3120, 1095, 375));
+    EditButton = PlaceSansSerif(new QPushButton(QStringLiteral("Edit")), client, "EditButton",
+                                TwipsRect(3840, 3120, 1095, 375));
+    DeleteButton = PlaceSansSerif(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
+                                  TwipsRect(5160, 3120, 1095, 375));
+    OKButton = PlaceSansSerif(new QPushButton(QStringLiteral("OK")), client, "OKButton",
+                              TwipsRect(2400, 3120, 1095, 375));
+    CancelButton = PlaceSansSerif(new QPushButton(QStringLiteral("Cancel")), client, "CancelButton",
+                                  TwipsRect(3840, 3120, 1095, 375));
     for (QWidget* label : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                            static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
         SetBackground(label, Grey);

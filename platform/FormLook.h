@@ -32,6 +32,13 @@ Control* Place(Control* control, QWidget* parent, const char* name, QRect geomet
     control->setFont(font);
     return control;
 }
+// The same in the forms' sans serif text font, as the word list windows and the Welcome dialog
+// have their controls.
+template <class Control>
+Control* PlaceSansSerif(Control* control, QWidget* parent, const char* name, QRect geometry)
+{
+    return Place(control, parent, name, geometry, SansSerif());
+}
 // Menus in the system's font, not the window's bold one.
 void UseSystemMenuFont(QMenuBar* menuBar);
 // Sets the colour a control fills its background with (window and button roles alike).
