@@ -43,6 +43,9 @@ HMTitlePage::HMTitlePage()
 {
     setObjectName(QStringLiteral("HMTitlePage"));
     setWindowTitle(QStringLiteral("Title"));
+    // A screen reader names the window for the program, not for its caption.
+    setAccessibleName(QStringLiteral("Lumo Hangman"));
+    setAccessibleDescription(QStringLiteral("Starting"));
     // No border, no title bar, no task bar entry.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     QPalette black = palette();

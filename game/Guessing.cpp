@@ -53,11 +53,6 @@ void Hangman::Label1_Click(int index)
 
 namespace {
 
-QString GuessesLeftText(int left)
-{
-    return left == 1 ? QStringLiteral("1 guess left") : QStringLiteral("%1 guesses left").arg(left);
-}
-
 // The word as the slots show it: each character, "blank" for one not yet guessed, "space" between
 // words.
 QString SpokenPattern(const GameRound& round)
@@ -85,8 +80,8 @@ QString Hangman::AnnouncedGuess(int index, const std::vector<RoundStep>& steps) 
     if (steps.front().What == RoundStep::Kind::Revealed)
         return QStringLiteral("%1, in the word. %2, %3")
             .arg(letter)
-            .arg(SpokenPattern(round), GuessesLeftText(left));
-    return QStringLiteral("%1, not in the word. %2").arg(letter).arg(GuessesLeftText(left));
+            .arg(SpokenPattern(round), Hangman::GuessesLeftText(left));
+    return QStringLiteral("%1, not in the word. %2").arg(letter).arg(Hangman::GuessesLeftText(left));
 }
 
 void Hangman::Announce(const QString& text) { Speech->Say(text); }

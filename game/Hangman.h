@@ -181,6 +181,8 @@ private:
     // Fills the client area with copies of the background tile.
     void Tilepaper();
 
+    // "1 guess left", "7 guesses left".
+    static QString GuessesLeftText(int left);
     // Says a guess, a new game or the hint button to a screen reader.
     void Announce(const QString& text);
     QString AnnouncedGuess(int index, const std::vector<RoundStep>& steps) const;

@@ -210,9 +210,14 @@ void Hangman::DescribeBoard()
                                      [](const ShapeControl* part) { return part->isVisible(); });
     const QString left = SSPanel4->SpokenWord() == QLatin1String("No word")
                              ? QString()
-                             : QStringLiteral("%1 guesses left").arg(10 - drawn);
+                             : GuessesLeftText(int(10 - drawn));
     SSPanel4->setAccessibleDescription(left);
     Picture1->setAccessibleDescription(left);
+}
+
+QString Hangman::GuessesLeftText(int left)
+{
+    return left == 1 ? QStringLiteral("1 guess left") : QStringLiteral("%1 guesses left").arg(left);
 }
 
 void Hangman::HideGallows()

@@ -409,6 +409,39 @@ private slots:
         QCOMPARE(Description(Game().Picture1), QString());
     }
 
+    // What a screen reader speaks after each key: a notification shown anew, whatever has the focus.
+    void eachGuessIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a letter in the word")
+            << "E"
+            << "E, in the word. blank E blank blank E blank, 10 guesses left";
+        QTest::newRow("a letter not in the word") << "Q"
+                                                  << "Q, not in the word. 9 guesses left";
+        QTest::newRow("a letter guessed before") << "QQ"
+                                                 << "Q, already guessed";
+        QTest::newRow("the last guess but one") << "QWXYZABDF"
+                                                << "F, not in the word. 1 guess left";
+        QTest::newRow("two hits") << "TR"
+                                  << "R, in the word. blank blank blank R blank T, 10 guesses left";
+    }
+    void eachGuessIsAnnounced()
+    {
+        QFETCH(QString, keys);
+        PlayWord(QStringLiteral("secret"));
+        Game().SetKeyPreview(true);
+        auto* announcer = Game().findChild<QLabel*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        QCOMPARE(announcer->text(), QStringLiteral("New game, 6 letters"));
+        for (QChar key : keys)
+            QTest::keyClick(&Game(), key.toLower().toLatin1());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(face->role(), QAccessible::Notification);
+        QVERIFY(!face->state().invisible);
+        QTEST(face->text(QAccessible::Name), "heard");
+    }
+
     void resultDialogsSayTheOutcomeTheWordAndItsDefinition_data()
     {
         QTest::addColumn<QString>("guesses");
