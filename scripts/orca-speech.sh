@@ -186,7 +186,14 @@ printf '[Files]\nWords=%s\n\n[Settings]\nShowHints=True\nGuesses=9\nKeyboard=Tru
     >"$XDG_CONFIG_HOME/Hangman.conf"
 (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$work/program.log" 2>&1 &
 pids+=($!)
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "$title" | head -1) || true
+# xdotool gives up with an X error when a window it looks at goes meanwhile (the title window does):
+# ask again until the window is there.
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
 if [ -z "$window" ]; then
     echo "orca-speech: no window matching $title appeared; the program said:" >&2
     cat "$work/program.log" >&2

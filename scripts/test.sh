@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh xvfb xauth openbox xdotool imagemagick x11-utils python3 weston qt6-wayland \
-    libbenchmark-dev
+    libbenchmark-dev orca at-spi2-core dbus
 # LUMO_WERROR=ON (CI) makes every compiler warning an error. The benchmarks are built too (not
 # run): a change that breaks them shows here, and the lint sees their sources.
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_TESTS=ON -DLUMO_BENCH=ON \
