@@ -304,6 +304,7 @@ void DatabaseEditor::EditButton_Click()
     EnterEditMode();
     Editing = -1;
     EditRecordNumber = qint16(DatabaseBox->Items()->ItemData(selected));
+    WordBox->setFocus();
 }
 
 void DatabaseEditor::OKButton_Click()

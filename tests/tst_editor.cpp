@@ -304,6 +304,17 @@ private slots:
         QCOMPARE(Items(), (QStringList{"ant=2", "cat=1", "emu=4"}));
     }
 
+    // Add and Edit both put the keyboard in the Word box: the search field they leave is disabled.
+    void addAndEditTypeIntoTheWordBox_data() { okWithABlankWordWritesNothing_data(); }
+    void addAndEditTypeIntoTheWordBox()
+    {
+        QFETCH(bool, editing);
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        Search(QStringLiteral("cat"));
+        Click(editing ? e.EditButton : e.AddButton);
+        QCOMPARE(QApplication::focusWidget(), e.WordBox);
+    }
+
     void changingAWordKeepsItsRecordNumber()
     {
         DatabaseEditor& e = ShowEditorOn(FiveRecords);
