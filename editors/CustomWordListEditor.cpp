@@ -7,6 +7,7 @@
 #include "core/Steps.h"
 #include "editors/AddToDatabase.h"
 #include "editors/DatabaseEditor.h"
+#include "platform/Announcer.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
@@ -101,6 +102,7 @@ std::vector<ListItem> TrimmedItems(const std::vector<ListItem>& filled)
 CustomWordListEditor::CustomWordListEditor()
 {
     setObjectName(QStringLiteral("CustomWordListEditor"));
+    Speech = new Announcer(this);
     setWindowTitle(QStringLiteral("Word Transfer"));
     // No close box and no system menu: the window is left through Exit.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -334,6 +336,7 @@ void CustomWordListEditor::AddButton_Click()
     if (written) {
         CustomWordListBox->AddItem(word, append);
         CustomWordListBox->SetListIndex(CustomWordListBox->NewIndex());
+        Speech->Say(QStringLiteral("%1 copied to the destination list").arg(TrimSpaces(word)));
     }
     ClearSelections();
 }
@@ -368,6 +371,7 @@ void CustomWordListEditor::DeleteButton_Click()
         return;
     }
     CustomWordListBox->RemoveItem(index);
+    Speech->Say(QStringLiteral("%1 deleted from the destination list").arg(TrimSpaces(word)));
     const int next = index == 0 ? 0 : index - 1;
     if (next < CustomWordListBox->ListCount())
         CustomWordListBox->SetListIndex(next);

@@ -64,6 +64,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class Announcer* Speech = nullptr;
     // No item selected in either list, and both buttons off until the next click in a list.
     void ClearSelections();
     // Fills the source from the game's list when that still shows the file as it is; false when

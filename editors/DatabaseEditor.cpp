@@ -6,6 +6,7 @@
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/Steps.h"
+#include "platform/Announcer.h"
 #include "platform/FormLook.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
@@ -112,6 +113,7 @@ int SearchedItem(SimpleCombo* box)
 DatabaseEditor::DatabaseEditor()
 {
     setObjectName(QStringLiteral("DatabaseEditor"));
+    Speech = new Announcer(this);
     setWindowTitle(QStringLiteral("Word List Editor"));
     setWindowIcon(ProgramIcon());
     setFont(FormLook::SansSerif(true));
@@ -407,6 +409,7 @@ void DatabaseEditor::DeleteButton_Click()
             DeleteWhere, [&] { return record; }, reopen))
         return;
     items->RemoveItem(index);
+    Speech->Say(QStringLiteral("%1 deleted").arg(TrimSpaces(original)));
     const int next = index == 0 ? 0 : index - 1;
     if (next < items->ListCount())
         items->SetListIndex(next);

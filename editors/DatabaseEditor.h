@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Announcer* Speech = nullptr;
     // Names for screen readers where the form has no caption beside a control.
     void NameControls();
     // Adding or editing: the OK button is shown (whether or not the window is).

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SimpleCombo.h"
 
+#include "core/ListCollation.h"
+#include "platform/Announcer.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 SimpleCombo::SimpleCombo(QWidget* parent)
-    : QWidget(parent), Field(new QLineEdit(this)), ListBox(new SortedListBox(this))
+    : QWidget(parent), Field(new QLineEdit(this)), ListBox(new SortedListBox(this)),
+      Speech(new Announcer(this))
 {
     connect(ListBox, &SortedListBox::Click, this, [this] {
         // Selected, as a combo box leaves it, so that typing starts a new search.
@@ -14,9 +18,16 @@ SimpleCombo::SimpleCombo(QWidget* parent)
         emit Click();
     });
     // Only the user's typing: texts set from code leave the list alone.
-    connect(Field, &QLineEdit::textEdited, ListBox, &SortedListBox::FollowTypedText);
+    connect(Field, &QLineEdit::textEdited, this, &SimpleCombo::FollowTyping);
     Field->installEventFilter(this);
     setFocusProxy(Field);
+}
+
+void SimpleCombo::FollowTyping(const QString& text)
+{
+    const int found = ListBox->FollowTypedText(text);
+    if (!TrimSpaces(text).isEmpty())
+        Speech->Say(found >= 0 ? TrimSpaces(ListBox->List(found)) : QStringLiteral("No match"));
 }
 
 void SimpleCombo::SetListIndex(int index)

@@ -41,6 +41,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Follows the user's typing in the list and tells a screen reader what it found.
+    void FollowTyping(const QString& text);
+
     QLineEdit* Field;
     SortedListBox* ListBox;
+    class Announcer* Speech;
 };

@@ -11,6 +11,7 @@
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -313,6 +314,18 @@ private slots:
         Search(QStringLiteral("cat"));
         Click(editing ? e.EditButton : e.AddButton);
         QCOMPARE(QApplication::focusWidget(), e.WordBox);
+    }
+
+    void aDeletedWordIsAnnounced()
+    {
+        DatabaseEditor& e = ShowEditorOn(FiveRecords);
+        Search(QStringLiteral("cat"));
+        Click(e.DeleteButton);
+        QStringList said;
+        for (QLabel* announcer : e.findChildren<QLabel*>(QStringLiteral("Announcer")))
+            if (announcer->isVisible())
+                said << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+        QVERIFY2(said.contains(QStringLiteral("cat deleted")), qPrintable(said.join(QLatin1Char('|'))));
     }
 
     void changingAWordKeepsItsRecordNumber()

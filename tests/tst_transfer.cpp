@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -473,6 +474,32 @@ private slots:
         WaitForActivation(2);
         QCOMPARE(ReadFileBytes(DestPath()), Dest + Emu);
         QCOMPARE(ReadFileBytes(SourcePath()), Source);
+    }
+
+    // What a screen reader hears of each step, wherever the focus is.
+    void searchCopyAndDeleteAreAnnounced()
+    {
+        CustomWordListEditor& w = ShowWith(Source, Dest);
+        const auto heard = [&w](const char* name) {
+            QList<QLabel*> speech = w.findChildren<QLabel*>(QStringLiteral("Announcer"));
+            QStringList said;
+            for (QLabel* announcer : speech)
+                if (announcer->isVisible())
+                    said << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+            return said.contains(QLatin1String(name));
+        };
+        ClickItem(w.DatabaseListBox->Items(), QStringLiteral("cat"));
+        w.DatabaseListBox->Edit()->selectAll();
+        QTest::keyClicks(w.DatabaseListBox->Edit(), QStringLiteral("wol"));
+        QVERIFY(heard("No match"));
+        w.DatabaseListBox->Edit()->selectAll();
+        QTest::keyClicks(w.DatabaseListBox->Edit(), QStringLiteral("zebra"));
+        QVERIFY(heard("zebra"));
+        QTest::mouseClick(w.AddButton, Qt::LeftButton);
+        QVERIFY(heard("zebra copied to the destination list"));
+        ClickItem(w.CustomWordListBox, QStringLiteral("koi"));
+        QTest::mouseClick(w.DeleteButton, Qt::LeftButton);
+        QVERIFY(heard("koi deleted from the destination list"));
     }
 
     void deleteTombstonesAndSelectsNothing_data()
