@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -52,7 +54,16 @@ QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswe
 
 QString RealDialogs::OpenFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(BoxOwner(), request.Title);
+    // The window the dialog came from gets the keyboard back as it closes: the window manager
+    // showed it active while no window of the program had the keyboard, once in two tries.
+    const QPointer<QWidget> owner = BoxOwner();
+    const auto giveBack = qScopeGuard([&owner] {
+        if (owner && owner->isVisible()) {
+            owner->raise();
+            owner->activateWindow();
+        }
+    });
+    QFileDialog dialog(owner, request.Title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted
