@@ -17,11 +17,11 @@
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
