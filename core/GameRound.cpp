@@ -47,8 +47,8 @@ bool HasLiveRecord(RoundWords& words)
 bool GameRound::Start(RoundWords& words, const std::function<void()>& afterAttempt,
                       const std::function<void(const RunError&)>& report)
 {
+    // No guess while the draw lets events run.
     Playing = false;
-    Revealed = 0;
     if (!DrawWord(words, afterAttempt, report)) {
         Clear();
         return false;
@@ -145,13 +145,6 @@ bool GameRound::IsRecentWord(const QString& word)
         Recent = 0;
     RecentWords[size_t(Recent++)] = word;
     return false;
-}
-
-bool GameRound::IsInWord(int key) const
-{
-    const QChar letter(u'A' + key);
-    return std::find(WordLetters.begin(), WordLetters.begin() + Length, letter) !=
-           WordLetters.begin() + Length;
 }
 
 std::vector<RoundStep> GameRound::Guess(int key)

@@ -77,8 +77,6 @@ public:
     // Counts the games started, so that steps still being shown can tell they are out of date.
     int GameNumber() const { return Games; }
     bool IsGuessed(int key) const { return key >= 0 && key < Keys && Guessed[size_t(key)]; }
-    // Whether the guessed key's letter is in the word.
-    bool IsInWord(int key) const;
 
     // --- Hints ---
     // How the hint button changes after a hint command.

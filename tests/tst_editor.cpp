@@ -5,13 +5,13 @@
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
+#include "support/Announcements.h"
 #include "support/FakeDialogs.h"
 #include "support/FaultyFiles.h"
 #include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -321,10 +321,7 @@ private slots:
         DatabaseEditor& e = ShowEditorOn(FiveRecords);
         Search(QStringLiteral("cat"));
         Click(e.DeleteButton);
-        QStringList said;
-        for (QLabel* announcer : e.findChildren<QLabel*>(QStringLiteral("Announcer")))
-            if (announcer->isVisible())
-                said << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+        const QStringList said = Announced(e);
         QVERIFY2(said.contains(QStringLiteral("cat deleted")), qPrintable(said.join(QLatin1Char('|'))));
     }
 

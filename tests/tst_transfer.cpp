@@ -10,6 +10,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
+#include "support/Announcements.h"
 #include "support/FakeDialogs.h"
 #include "support/FaultyFiles.h"
 #include "support/ModalDriver.h"
@@ -17,7 +18,6 @@
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -480,14 +480,7 @@ private slots:
     void searchCopyAndDeleteAreAnnounced()
     {
         CustomWordListEditor& w = ShowWith(Source, Dest);
-        const auto heard = [&w](const char* name) {
-            QList<QLabel*> speech = w.findChildren<QLabel*>(QStringLiteral("Announcer"));
-            QStringList said;
-            for (QLabel* announcer : speech)
-                if (announcer->isVisible())
-                    said << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
-            return said.contains(QLatin1String(name));
-        };
+        const auto heard = [&w](const char* name) { return Announced(w).contains(QLatin1String(name)); };
         ClickItem(w.DatabaseListBox->Items(), QStringLiteral("cat"));
         w.DatabaseListBox->Edit()->selectAll();
         QTest::keyClicks(w.DatabaseListBox->Edit(), QStringLiteral("wol"));
