@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
@@ -33,7 +32,7 @@ QPointer<HelpViewer>& SharedSlot()
     return viewer;
 }
 
-const QString IndexPage = QStringLiteral("index");
+const QString IndexPageId = QStringLiteral("index");
 const QString FoundPrefix = QStringLiteral("found:");
 
 QString FindIn(const QString& folder, const QString& name)
@@ -101,11 +100,12 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     TopicView = new QTextBrowser;
     TopicView->setObjectName(QStringLiteral("TopicView"));
     TopicView->setOpenLinks(false);
+    TopicView->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     TopicView->document()->setDefaultStyleSheet(
         QStringLiteral("h2 { color: #1f3b73; } h3 { color: #1f3b73; margin-top: 12px; }"));
 
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
+    IndexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(IndexPage);
     indexLayout->addWidget(
         new QLabel(QStringLiteral("&Type the first few letters of the word you're looking for:")));
     KeywordBox = new QLineEdit;
@@ -123,13 +123,13 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     indexLayout->addLayout(displayRow);
     static_cast<QLabel*>(indexLayout->itemAt(0)->widget())->setBuddy(KeywordBox);
 
-    Pages = new QStackedWidget;
-    Pages->addWidget(TopicView);
-    Pages->addWidget(indexPage);
-
+    // The two pages take turns in the layout. A stacked widget would be announced as a nameless
+    // "layered pane" each time the reader moves into the topic.
+    IndexPage->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(Pages);
+    layout->addWidget(TopicView);
+    layout->addWidget(IndexPage);
 
     connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowTopic(QStringLiteral("contents")); });
     connect(IndexButton, &QPushButton::clicked, this, [this] { ShowIndex(QString()); });
@@ -185,6 +185,9 @@ void HelpViewer::Run(const QString& helpFile, int command, int context)
     show();
     raise();
     activateWindow();
+    // The reader starts in the text, where the arrow keys read it line by line.
+    if (TopicView->isVisibleTo(this))
+        TopicView->setFocus();
 }
 
 void HelpViewer::PlaceOnScreen()
@@ -233,11 +236,16 @@ void HelpViewer::ShowTopic(const QString& id)
 
 void HelpViewer::ShowIndex(const QString& keyword)
 {
-    Visit(IndexPage);
-    Pages->setCurrentIndex(1);
-    KeywordBox->setText(keyword);
+    Visit(IndexPageId);
+    // The order is for screen readers. A list announces its current entry as focused even when
+    // it has no focus, so the entry is chosen first and the keyboard's move to the box is the
+    // last thing heard; the keyboard moves before the page it leaves is hidden, and before the
+    // box is filled, which would otherwise count as the box's first news.
+    IndexPage->show();
     SelectKeywordStartingWith(keyword);
     KeywordBox->setFocus();
+    TopicView->hide();
+    KeywordBox->setText(keyword);
 }
 
 void HelpViewer::DisplaySelectedKeyword()
@@ -275,7 +283,7 @@ void HelpViewer::Back()
         return;
     const QString page = History.takeLast();
     Current.clear(); // the page we leave is not remembered
-    if (page == IndexPage)
+    if (page == IndexPageId)
         ShowIndex(KeywordBox->text());
     else if (page.startsWith(FoundPrefix))
         DisplayKeyword(page.mid(FoundPrefix.size()).toInt());
@@ -302,8 +310,13 @@ void HelpViewer::ShowProblem(const QString& text)
 
 void HelpViewer::ShowHtml(const QString& html)
 {
+    // A topic opened from the index takes the keyboard, moved as in ShowIndex, and is read from
+    // where its keyboard cursor starts.
+    TopicView->show();
+    if (IndexPage->isAncestorOf(focusWidget()))
+        TopicView->setFocus();
+    IndexPage->hide();
     TopicView->setHtml(html);
-    Pages->setCurrentIndex(0);
 }
 
 void HelpViewer::FollowLink(const QUrl& url)

@@ -9,7 +9,6 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QStackedWidget;
 class QTextBrowser;
 class QUrl;
 
@@ -51,7 +50,7 @@ public:
     QPushButton* ContentsButton = nullptr;
     QPushButton* IndexButton = nullptr;
     QPushButton* BackButton = nullptr;
-    QStackedWidget* Pages = nullptr;
+    QWidget* IndexPage = nullptr; // the keyword box and list, shown in place of the topic
     QTextBrowser* TopicView = nullptr;
     QLineEdit* KeywordBox = nullptr;
     QListWidget* KeywordList = nullptr;

@@ -250,7 +250,7 @@ void DatabaseEditor::LeaveEditMode()
     DefinitionBox->setReadOnly(true);
     // Browsing is typing into the search field, ready for the next word.
     DatabaseBox->setFocus();
-    DatabaseBox->Edit()->selectAll();
+    DatabaseBox->SelectField();
 }
 
 void DatabaseEditor::BoxesToRecord(WordRecord& record) const

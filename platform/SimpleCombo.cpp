@@ -14,7 +14,7 @@ SimpleCombo::SimpleCombo(QWidget* parent)
     connect(ListBox, &SortedListBox::Click, this, [this] {
         // Selected, as a combo box leaves it, so that typing starts a new search.
         Field->setText(ListBox->List(ListBox->ListIndex()));
-        Field->selectAll();
+        SelectField();
         emit Click();
     });
     // Only the user's typing: texts set from code leave the list alone.
@@ -28,6 +28,15 @@ void SimpleCombo::FollowTyping(const QString& text)
     const int found = ListBox->FollowTypedText(text);
     if (!TrimSpaces(text).isEmpty())
         Speech->Say(found >= 0 ? TrimSpaces(ListBox->List(found)) : QStringLiteral("No match"));
+}
+
+void SimpleCombo::SelectField()
+{
+    // A screen reader reads out a selection made anywhere, even in a window nobody sees (the
+    // editor follows the open list while hidden): such a one waits until the field is shown.
+    SelectWhenShown = !Field->isVisible();
+    if (!SelectWhenShown)
+        Field->selectAll();
 }
 
 void SimpleCombo::SetListIndex(int index)
@@ -46,6 +55,10 @@ void SimpleCombo::Clear()
 
 bool SimpleCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Field && event->type() == QEvent::Show && SelectWhenShown) {
+        SelectWhenShown = false;
+        Field->selectAll();
+    }
     if (watched == Field && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:

@@ -30,6 +30,8 @@ public:
     void SetListIndex(int index);
     // Empties the items and the edit field, and says so (Cleared).
     void Clear();
+    // Selects the whole search field, so that typing starts a new search.
+    void SelectField();
 
 signals:
     void Click();
@@ -47,4 +49,5 @@ private:
     QLineEdit* Field;
     SortedListBox* ListBox;
     class Announcer* Speech;
+    bool SelectWhenShown = false;
 };

@@ -599,6 +599,25 @@ private slots:
         QCOMPARE(list->child(2)->text(QAccessible::Name), QStringLiteral("moa"));
     }
 
+    // The editor follows the open list while nobody sees it; a selection made then in its search
+    // field would be read out by a screen reader at the start of a game ("acorn, selected").
+    void aHiddenSearchFieldSelectsItsTextOnlyWhenShown()
+    {
+        WriteFileBytes(ListPath(), Words);
+        Lists().WordListPath = ListPath();
+        OpenWordList();
+        DatabaseEditor& editor = Form<DatabaseEditor>();
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.DatabaseBox->Text().trimmed(), QStringLiteral("ant"));
+        QVERIFY(!editor.DatabaseBox->Edit()->hasSelectedText());
+
+        Show(editor);
+        QCOMPARE(editor.DatabaseBox->Edit()->selectedText(), editor.DatabaseBox->Text());
+        // Once shown, a choice selects at once, so that typing starts a new search.
+        editor.DatabaseBox->SetListIndex(1);
+        QCOMPARE(editor.DatabaseBox->Edit()->selectedText().trimmed(), QStringLiteral("emu"));
+    }
+
     void escapeClosesTheHelpViewer()
     {
         HelpViewer& viewer = HelpViewer::Shared();

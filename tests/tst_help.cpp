@@ -216,8 +216,28 @@ private slots:
             viewer.Run(ShippedHelp(), HelpCommand::Context, id.toInt());
         QCOMPARE(viewer.CurrentPage(), id);
         QVERIFY(viewer.isVisible());
-        QCOMPARE(viewer.Pages->currentWidget(), viewer.TopicView);
+        QVERIFY(viewer.TopicView->isVisibleTo(&viewer));
         QVERIFY(viewer.TopicView->toPlainText().startsWith(title));
+    }
+
+    // A screen reader reads a topic line by line as the keyboard cursor moves through it; the
+    // viewer opens with the keyboard in the text, and a topic opened from the index takes it too.
+    void aTopicIsReadWithTheKeyboardCursor()
+    {
+        HelpViewer& viewer = HelpViewer::Shared();
+        viewer.Run(ShippedHelp(), HelpCommand::Contents, 0);
+        QCOMPARE(viewer.focusWidget(), viewer.TopicView);
+        QCOMPARE(viewer.TopicView->textCursor().position(), 0);
+        QTest::keyClick(viewer.TopicView, Qt::Key_Down);
+        QVERIFY(viewer.TopicView->textCursor().position() > 0);
+
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QTest::keyClick(&viewer, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(viewer.IndexPage->isVisible());
+        QCOMPARE(viewer.focusWidget(), viewer.KeywordBox);
+        QTest::keyClicks(viewer.KeywordBox, QStringLiteral("DATABASE.B"));
+        QTest::keyClick(viewer.KeywordBox, Qt::Key_Return);
+        QCOMPARE(viewer.focusWidget(), viewer.TopicView);
     }
 
     void partialKeyWithNoKeywordOpensTheIndex()
@@ -225,7 +245,7 @@ private slots:
         HelpViewer& viewer = HelpViewer::Shared();
         viewer.Run(ShippedHelp(), HelpCommand::PartialKey, 0);
         QCOMPARE(viewer.CurrentPage(), QStringLiteral("index"));
-        QCOMPARE(viewer.Pages->currentIndex(), 1);
+        QVERIFY(viewer.IndexPage->isVisibleTo(&viewer) && !viewer.TopicView->isVisibleTo(&viewer));
         QVERIFY(viewer.KeywordBox->text().isEmpty());
         QCOMPARE(size_t(viewer.KeywordList->count()), viewer.Help().Index().size());
 
