@@ -4,6 +4,7 @@
 #include "core/DialogService.h"
 #include "core/ProgramFiles.h"
 #include "platform/FormLook.h"
+#include "platform/WindowAccessibility.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,7 @@ void HelpViewer::DestroyShared() { delete SharedSlot().data(); }
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Lumo Hangman Help"));
     setWindowIcon(FormLook::ProgramIcon());

@@ -245,6 +245,7 @@ private slots:
         SetRndOverride({});
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
+        HelpViewer::DestroyShared();
         EndTest();
         Clock.reset();
     }
@@ -285,6 +286,7 @@ private slots:
         row("AboutForm", "OKButton", QAccessible::Button, "OK");
         row("Congrats", "", QAccessible::Dialog, "Hangman");
         row("Sorry", "", QAccessible::Dialog, "Hangman");
+        row("HelpViewer", "", QAccessible::Window, "Lumo Hangman Help");
     }
     void controlsHaveTheirRolesAndNames()
     {
@@ -292,7 +294,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, role);
         QFETCH(QString, name);
-        QObject* object = ControlNamed(WindowNamed(window), control);
+        QWidget* shown = window == QLatin1String("HelpViewer") ? static_cast<QWidget*>(&HelpViewer::Shared())
+                                                               : WindowNamed(window);
+        QObject* object = ControlNamed(shown, control);
         QVERIFY(object);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
         QCOMPARE(int(face->role()), role);
