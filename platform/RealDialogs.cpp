@@ -10,8 +10,6 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
-#include <QScopeGuard>
 
 namespace {
 
@@ -54,16 +52,7 @@ QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswe
 
 QString RealDialogs::OpenFile(const FileDialogRequest& request)
 {
-    // The window the dialog came from gets the keyboard back as it closes: the window manager
-    // showed it active while no window of the program had the keyboard, once in two tries.
-    const QPointer<QWidget> owner = BoxOwner();
-    const auto giveBack = qScopeGuard([&owner] {
-        if (owner && owner->isVisible()) {
-            owner->raise();
-            owner->activateWindow();
-        }
-    });
-    QFileDialog dialog(owner, request.Title);
+    QFileDialog dialog(BoxOwner(), request.Title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted
@@ -81,6 +70,14 @@ QString RealDialogs::OpenFile(const FileDialogRequest& request)
         QObject::connect(&dialog, &QFileDialog::filterSelected, model, applyAnyCase);
         applyAnyCase(dialog.selectedNameFilter());
     }
+    // A file name's completion list still open as the dialog closes keeps Qt in popup mode, and
+    // Qt ignores the window manager handing the keyboard back to the owner: no window of the
+    // program is then active, though the owner has the keyboard, and no key reaches it until the
+    // user switches windows. The list is closed before the owner gets the keyboard.
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [] {
+        for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         if (request.CancelError)
             throw RunError::FromNumber(ErrorNumber::CancelSelected);

@@ -7,8 +7,8 @@
 #
 # A STEP is a key as xdotool names it (e, Return, alt+f, shift+Tab ...), sent to the game window
 # with `xdotool key`. -f FILE reads the steps from a file instead, one a line: an xdotool command
-# ("key e", "type tiger", "key --delay 200 t r"), or "wait SECONDS" to give slow speech more time;
-# blank lines and lines starting with # are skipped.
+# ("key e", "type tiger", "key --delay 200 t r"), "wait SECONDS" to give slow speech more time, or
+# "shot FILE.png" for a picture of the screen; blank lines and lines starting with # are skipped.
 #
 # Options:
 #   -p PROGRAM   the program to start (default build/lumo-hangman)
@@ -29,7 +29,7 @@ cd "$(dirname "$0")/.."
 if [ -n "${LUMO_ORCA_SESSION:-}" ]; then
     exec 2>&9 9>&-
 else
-    scripts/deps.sh orca at-spi2-core dbus xvfb openbox xdotool python3-pyatspi >/dev/null
+    scripts/deps.sh orca at-spi2-core dbus xvfb openbox xdotool imagemagick python3-pyatspi >/dev/null
     # The bus daemon's own complaints go nowhere; the script gets its stderr back inside.
     exec 9>&2 2>/dev/null
     LUMO_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$@"
@@ -57,6 +57,11 @@ done
 shift $((OPTIND - 1))
 program=$(realpath "$program")
 
+# One that is still closing down (a run just before this one) is given a few seconds.
+for _ in $(seq 20); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 0.25
+done
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "orca-speech: another Orca runs for this user; Orca refuses to start a second one" >&2
     exit 1
@@ -205,6 +210,7 @@ report "window shown"
 step() {
     case $1 in
     wait\ *) sleep "${1#wait }" ;;
+    shot\ *) import -window root "${1#shot }" ;;
     *) eval "xdotool $1" ;; # a line of the steps file is an xdotool command line, quotes and all
     esac
     report "$1"
