@@ -505,8 +505,10 @@ void DatabaseEditor::OpenMenu_Click()
 
 void DatabaseEditor::ExitMenu_Click()
 {
-    SaveDatabase();
+    // Gone before the list is compacted and reloaded: what the reload does to the controls is
+    // for nobody to see, and a screen reader would read it out as the window closes.
     HideForm();
+    SaveDatabase();
 }
 
 void DatabaseEditor::HelpMenu_Click() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 4); }
@@ -518,6 +520,7 @@ void DatabaseEditor::closeEvent(QCloseEvent* event)
     event->accept();
     if (!isVisible())
         return; // closing a hidden window is no use of its close box
+    hide(); // as Exit does, before the compaction
     SaveDatabase();
     if (EditPending()) {
         LeaveEditMode();
