@@ -4,13 +4,7 @@
 # a key guessed twice, the result and the next game must be heard. Exits 77 (skipped) where Orca is
 # not installed; scripts/test.sh installs it.
 # Usage: tests/orca_game.sh path/to/lumo-hangman
-set -uo pipefail
-cd "$(dirname "$0")/.."
-program=$1
-if ! command -v orca >/dev/null; then
-    echo "SKIP: Orca is not installed (scripts/test.sh installs it)"
-    exit 77
-fi
+. "$(dirname "$0")/orca-test-start.sh"
 # The list holds "listen" and "silent": the same keys play the same game whichever is drawn.
 heard=$(scripts/orca-speech.sh -p "$program" l x l i s t e n Return 2>&1)
 echo "$heard"

@@ -6,13 +6,7 @@
 # Tab and letters did nothing, in about one try in two, so the session is played three times.
 # Exits 77 (skipped) where Orca is not installed; scripts/test.sh installs it.
 # Usage: tests/orca_transfer.sh path/to/lumo-hangman
-set -uo pipefail
-cd "$(dirname "$0")/.."
-program=$1
-if ! command -v orca >/dev/null; then
-    echo "SKIP: Orca is not installed (scripts/test.sh installs it)"
-    exit 77
-fi
+. "$(dirname "$0")/orca-test-start.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A destination of forty words: its loading keeps the reader busy, as a real list does.
