@@ -7,8 +7,9 @@
 #
 # A STEP is a key as xdotool names it (e, Return, alt+f, shift+Tab ...), sent to the game window
 # with `xdotool key`. -f FILE reads the steps from a file instead, one a line: an xdotool command
-# ("key e", "type tiger", "key --delay 200 t r"), "wait SECONDS" to give slow speech more time, or
-# "shot FILE.png" for a picture of the screen; blank lines and lines starting with # are skipped.
+# ("key e", "type tiger", 'type "two words"', "key --delay 200 t r"), "wait SECONDS" to give slow
+# speech more time, or "shot FILE.png" for a picture of the screen; blank lines and lines starting
+# with # are skipped.
 # Open a menu with the Alt key held over steps ("keydown alt", "key e", "keyup alt"), as a person
 # does: xdotool's "key alt+e" presses and lets go of both at once, quicker than Orca passes keys on,
 # and the menu opens and closes again.
