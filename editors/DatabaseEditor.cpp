@@ -288,12 +288,14 @@ void DatabaseEditor::DatabaseBox_Click()
 void DatabaseEditor::AddButton_Click()
 {
     const int found = SearchedItem(DatabaseBox);
-    ClearWordBoxes();
-    if (found < 0)
-        WordBox->setText(DatabaseBox->Text());
+    const QString searched = found < 0 ? DatabaseBox->Text() : QString();
     EnterEditMode();
     Editing = 0;
+    // The keyboard moves before the boxes change: a screen reader announces the Word box only
+    // when the focus is the first it hears of it.
     WordBox->setFocus();
+    ClearWordBoxes();
+    WordBox->setText(searched);
 }
 
 void DatabaseEditor::EditButton_Click()
@@ -520,7 +522,7 @@ void DatabaseEditor::closeEvent(QCloseEvent* event)
     event->accept();
     if (!isVisible())
         return; // closing a hidden window is no use of its close box
-    hide(); // as Exit does, before the compaction
+    hide();     // as Exit does, before the compaction
     SaveDatabase();
     if (EditPending()) {
         LeaveEditMode();
