@@ -38,7 +38,7 @@ constexpr std::array<MakerLine, 5> Makers{{
 
 QString VersionText(int major, int minor, int revision, const QString& platform, int bits)
 {
-    return QStringLiteral("Version %1.%2.%3 for %4 %5-bit")
+    return AboutForm::tr("Version %1.%2.%3 for %4 %5-bit")
         .arg(major)
         .arg(minor)
         .arg(revision)
@@ -94,14 +94,14 @@ AboutForm::AboutForm()
     }
     // A way out that the keyboard and screen readers can reach: the close box is neither. It
     // stands beside the maker's short first lines.
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(AboutForm::tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(TwipsRect(2760, 1800, 975, 375));
     connect(OKButton, &QPushButton::clicked, this, &QWidget::close);
     SetDefaultButton(OKButton);
     SetEscapeCloses(true);
     // The caption bar is blank; a reader names the box by what it is.
-    setAccessibleName(QStringLiteral("About Lumo Hangman"));
+    setAccessibleName(AboutForm::tr("About Lumo Hangman"));
     FormLoad();
 }
 

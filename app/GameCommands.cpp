@@ -34,6 +34,8 @@ void GameCommands::Loaded(Hangman& game)
     game.ShowHints(GameRound::HintButtonChange::None);
     Keyboard = settings.Keyboard;
     game.ShowKeyboard(Keyboard);
+    CurrentRound().SetAccentsByPlainLetter(settings.AccentsByPlainLetter);
+    game.ShowAccents(settings.AccentsByPlainLetter);
     FirstActivation = -1;
 }
 
@@ -44,6 +46,7 @@ void GameCommands::SaveSettings(Hangman&)
     settings.ShowHints = CurrentRound().HintsEnabled();
     settings.Guesses = CurrentRound().HintThreshold();
     settings.Keyboard = Keyboard;
+    settings.AccentsByPlainLetter = CurrentRound().AccentsByPlainLetter();
     settings.Write();
 }
 
@@ -121,5 +124,9 @@ void GameCommands::Run(Hangman& game, Command command, bool checked)
     case Command::HelpTopics: Dialogs().ShowHelp(HelpFileName, HelpCommand::PartialKey, 0); break;
     case Command::TechSupport: Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 22); break;
     case Command::About: Form<AboutForm>().ShowModeless(); break;
+    case Command::Accents:
+        // From the next word on: the board in play keeps the rule it was set up with.
+        CurrentRound().SetAccentsByPlainLetter(checked);
+        break;
     }
 }

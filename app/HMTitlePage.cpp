@@ -45,7 +45,7 @@ HMTitlePage::HMTitlePage()
     setWindowTitle(QStringLiteral("Title"));
     // A screen reader names the window for the program, not for its caption.
     setAccessibleName(QStringLiteral("Lumo Hangman"));
-    setAccessibleDescription(QStringLiteral("Starting"));
+    setAccessibleDescription(HMTitlePage::tr("Starting"));
     // No border, no title bar, no task bar entry.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     QPalette black = palette();

@@ -56,7 +56,7 @@ QString FindHelpFile(const QString& name)
 {
     if (name.contains(QLatin1Char('/')))
         return QFileInfo(name).isFile() ? name : QString();
-    QStringList folders{DataFolder(), QDir::currentPath()};
+    QStringList folders{LanguageFolder(), DataFolder(), QDir::currentPath()};
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << QDir(data).filePath(QStringLiteral("lumo-hangman"));
     for (const QString& folder : folders) {
@@ -87,12 +87,12 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     InstallWindowAccessibility();
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Lumo Hangman Help"));
+    setWindowTitle(HelpViewer::tr("Lumo Hangman Help"));
     setWindowIcon(FormLook::ProgramIcon());
 
-    ContentsButton = new QPushButton(QStringLiteral("&Contents"));
-    IndexButton = new QPushButton(QStringLiteral("&Index"));
-    BackButton = new QPushButton(QStringLiteral("&Back"));
+    ContentsButton = new QPushButton(HelpViewer::tr("&Contents"));
+    IndexButton = new QPushButton(HelpViewer::tr("&Index"));
+    BackButton = new QPushButton(HelpViewer::tr("&Back"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ContentsButton);
     buttons->addWidget(IndexButton);
@@ -109,16 +109,16 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     IndexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(IndexPage);
     indexLayout->addWidget(
-        new QLabel(QStringLiteral("&Type the first few letters of the word you're looking for:")));
+        new QLabel(HelpViewer::tr("&Type the first few letters of the word you're looking for:")));
     KeywordBox = new QLineEdit;
     KeywordBox->setObjectName(QStringLiteral("KeywordBox"));
     indexLayout->addWidget(KeywordBox);
     indexLayout->addWidget(
-        new QLabel(QStringLiteral("Click the index entry you want, and then click Display.")));
+        new QLabel(HelpViewer::tr("Click the index entry you want, and then click Display.")));
     KeywordList = new QListWidget;
     KeywordList->setObjectName(QStringLiteral("KeywordList"));
     indexLayout->addWidget(KeywordList);
-    DisplayButton = new QPushButton(QStringLiteral("&Display"));
+    DisplayButton = new QPushButton(HelpViewer::tr("&Display"));
     auto* displayRow = new QHBoxLayout;
     displayRow->addStretch();
     displayRow->addWidget(DisplayButton);
@@ -146,7 +146,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     TopicView->setAccessibleName(QStringLiteral("Topic"));
-    KeywordList->setAccessibleName(QStringLiteral("Index entries"));
+    KeywordList->setAccessibleName(HelpViewer::tr("Index entries"));
 }
 
 void HelpViewer::Run(const QString& helpFile, int command, int context)
@@ -157,7 +157,7 @@ void HelpViewer::Run(const QString& helpFile, int command, int context)
     if (path.isEmpty()) {
         FilePath.clear();
         Loaded = HelpFile();
-        ShowProblem(QStringLiteral("The help file \"%1\" could not be found. It is installed in "
+        ShowProblem(HelpViewer::tr("The help file \"%1\" could not be found. It is installed in "
                                    "the same folder as Lumo Hangman.")
                         .arg(helpFile));
     } else if (const LoadResult result = LoadFile(path); result == LoadResult::TooLarge) {
@@ -166,13 +166,13 @@ void HelpViewer::Run(const QString& helpFile, int command, int context)
         Loaded = HelpFile();
         KeywordList->clear();
         ShowProblem(QString());
-        Dialogs().MessageBox(QStringLiteral("The help file \"%1\" is larger than %2 KB: it is not a help "
+        Dialogs().MessageBox(HelpViewer::tr("The help file \"%1\" is larger than %2 KB: it is not a help "
                                             "file of Lumo Hangman, and is not read.")
                                  .arg(path)
                                  .arg(HelpFileLimit / 1024));
         return;
     } else if (result == LoadResult::Unreadable) {
-        ShowProblem(QStringLiteral("The help file \"%1\" could not be read.").arg(path));
+        ShowProblem(HelpViewer::tr("The help file \"%1\" could not be read.").arg(path));
     } else if (command == HelpCommand::Context) {
         ShowTopic(QString::number(context));
     } else if (command == HelpCommand::PartialKey) {
@@ -228,7 +228,7 @@ void HelpViewer::ShowTopic(const QString& id)
     const HelpTopic* topic = Loaded.Topic(id);
     if (!topic) {
         ShowProblem(
-            QStringLiteral("This help file has no topic %1. Try the <a href=\"topic:contents\">contents</a>.")
+            HelpViewer::tr("This help file has no topic %1. Try the <a href=\"topic:contents\">contents</a>.")
                 .arg(id.toHtmlEscaped()));
         return;
     }
@@ -267,7 +267,7 @@ void HelpViewer::DisplayKeyword(int row)
         return;
     }
     // A keyword of several topics: the reader chooses.
-    QString html = QStringLiteral("<h2>Topics Found</h2>\n<p>Topics about \"%1\":</p>\n<ul>\n")
+    QString html = HelpViewer::tr("<h2>Topics Found</h2>\n<p>Topics about \"%1\":</p>\n<ul>\n")
                        .arg(item->text().toHtmlEscaped());
     for (const QString& id : ids) {
         const HelpTopic* topic = Loaded.Topic(id);
@@ -307,7 +307,7 @@ void HelpViewer::Visit(const QString& page)
 void HelpViewer::ShowProblem(const QString& text)
 {
     Visit(QString());
-    ShowHtml(QStringLiteral("<h2>Lumo Hangman Help</h2>\n<p>%1</p>\n").arg(text));
+    ShowHtml(HelpViewer::tr("<h2>Lumo Hangman Help</h2>\n<p>%1</p>\n").arg(text));
 }
 
 void HelpViewer::ShowHtml(const QString& html)

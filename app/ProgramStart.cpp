@@ -3,6 +3,8 @@
 
 #include "app/HMTitlePage.h"
 #include "app/HelpViewer.h"
+#include "app/Translations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/ProgramFiles.h"
 #include "editors/DatabaseEditor.h"
 #include "game/Hangman.h"
@@ -63,6 +65,7 @@ void NameProgram()
 void StartProgram()
 {
     NameProgram();
+    InstallTranslations(InterfaceLanguage());
     // The windows ask for the classic "MS Sans Serif", which fontconfig maps to a much wider face;
     // Liberation Sans (Arial's metrics) keeps captions within the boxes laid out for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

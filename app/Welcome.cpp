@@ -20,7 +20,7 @@ using FormLook::PlaceSansSerif;
 Welcome::Welcome()
 {
     setObjectName(QStringLiteral("Welcome"));
-    setWindowTitle(QStringLiteral("Welcome to Lumo Hangman"));
+    setWindowTitle(Welcome::tr("Welcome to Lumo Hangman"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(FormLook::FormFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -29,19 +29,19 @@ Welcome::Welcome()
     setFixedSize(Twips(6690), Twips(1920));
     move(Twips(1500), Twips(2490));
 
-    Label1 = PlaceSansSerif(new QLabel(QStringLiteral("Welcome to Lumo Hangman. Before starting, you must "
+    Label1 = PlaceSansSerif(new QLabel(Welcome::tr("Welcome to Lumo Hangman. Before starting, you must "
                                                       "open a word list. Select an option below.")),
                             this, "Label1", TwipsRect(300, 180, 4395, 495));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Option1 = PlaceSansSerif(new QRadioButton(QStringLiteral("Open the sample word list, WORDS.DAT")), this,
+    Option1 = PlaceSansSerif(new QRadioButton(Welcome::tr("Open the sample word list, WORDS.DAT")), this,
                              "Option1", TwipsRect(300, 900, 3555, 195));
-    Option2 = PlaceSansSerif(new QRadioButton(QStringLiteral("Select a word list to open")), this, "Option2",
+    Option2 = PlaceSansSerif(new QRadioButton(Welcome::tr("Select a word list to open")), this, "Option2",
                              TwipsRect(300, 1200, 2295, 195));
-    Option3 = PlaceSansSerif(new QRadioButton(QStringLiteral("Create a new word list")), this, "Option3",
+    Option3 = PlaceSansSerif(new QRadioButton(Welcome::tr("Create a new word list")), this, "Option3",
                              TwipsRect(300, 1500, 2235, 195));
     Option1->setChecked(true);
-    Command1 = PlaceSansSerif(new QPushButton(QStringLiteral("OK")), this, "Command1",
+    Command1 = PlaceSansSerif(new QPushButton(Welcome::tr("OK")), this, "Command1",
                               TwipsRect(5280, 240, 1095, 375));
     // No Cancel here: Escape does what the close box does, opening no list.
     SetDefaultButton(Command1);
@@ -66,6 +66,6 @@ void Welcome::Command1_Click()
         }
         HideForm();
     } catch (const RunError& error) {
-        Dialogs().MessageBox(QStringLiteral("Welcome - ") + error.Description);
+        Dialogs().MessageBox(Welcome::tr("Welcome - ") + error.Description);
     }
 }

@@ -13,8 +13,17 @@ install(TARGETS lumo-hangman lumo-wordlist RUNTIME DESTINATION "${LUMO_GAMES_DIR
 install(FILES
         "${CMAKE_CURRENT_SOURCE_DIR}/assets/words.dat"
         "${CMAKE_CURRENT_SOURCE_DIR}/assets/help/HANGMAN.HLP"
-        ${LUMO_THEMED_LIST_FILES}
+        ${LUMO_ENGLISH_LIST_FILES}
     DESTINATION "${LUMO_DATA_DIR}")
+# Each other language's lists, sample and help in a folder of its own; the translations together.
+foreach(language IN LISTS LUMO_LANGUAGES)
+    install(DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/lists/${language}/" DESTINATION "${LUMO_DATA_DIR}/${language}")
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/assets/help/${language}/HANGMAN.HLP")
+        install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/assets/help/${language}/HANGMAN.HLP"
+            DESTINATION "${LUMO_DATA_DIR}/${language}")
+    endif()
+endforeach()
+install(FILES ${LUMO_TRANSLATION_QM_FILES} DESTINATION "${LUMO_DATA_DIR}/translations")
 
 # The menu starts the program by its full path: not every PATH has games/ (root's has not).
 set(LUMO_FULL_GAMES_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_GAMES_DIR}")

@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "core/Steps.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -21,6 +22,12 @@ QChar UpperInCodePage(QChar c)
 }
 
 bool IsGuessable(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; }
+
+// The plain letters of Windows-1252's accented capitals, from U+00C0 (À) to U+00DF (ß): "" where
+// no key guesses the letter (×, Þ).
+constexpr const char* LatinCapitalKeys[] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "D", "N", "O", "O", "O", "O", "O", "",  "O", "U", "U", "U", "U", "Y", "",   "S"};
 
 // A word made only of underscores (or no word at all) is found again in its own blanks for ever;
 // blanking it would change nothing anyway.
@@ -88,6 +95,24 @@ bool GameRound::DrawWord(RoundWords& words, const std::function<void()>& afterAt
     return true;
 }
 
+QString GameRound::KeysFor(QChar letter, bool accents)
+{
+    if (IsGuessable(letter))
+        return QString(letter);
+    if (!accents)
+        return {};
+    const char16_t code = letter.unicode();
+    if (code >= 0xC0 && code <= 0xDF)
+        return QString::fromLatin1(LatinCapitalKeys[code - 0xC0]);
+    switch (code) {
+    case 0x0152: return QStringLiteral("OE"); // Œ
+    case 0x0160: return QStringLiteral("S");  // Š
+    case 0x017D: return QStringLiteral("Z");  // Ž
+    case 0x0178: return QStringLiteral("Y");  // Ÿ
+    default: return {};
+    }
+}
+
 void GameRound::SetBoard()
 {
     Length = qint16(std::min<qsizetype>(CurrentWord.size(), Slots));
@@ -95,10 +120,12 @@ void GameRound::SetBoard()
     Misses = 0;
     Guessed.fill(false);
     Shown.fill(false);
+    BoardAccents = AccentsOn;
     for (int i = 0; i < Length; ++i) {
         WordLetters[size_t(i)] = UpperInCodePage(CurrentWord[i]);
-        // Anything but A to Z is never guessed: it is shown from the start.
-        if (!IsGuessable(WordLetters[size_t(i)])) {
+        SlotKeys[size_t(i)] = KeysFor(WordLetters[size_t(i)], BoardAccents);
+        // What no key guesses is shown from the start.
+        if (SlotKeys[size_t(i)].isEmpty()) {
             Shown[size_t(i)] = true;
             ++Revealed;
         }
@@ -154,11 +181,18 @@ std::vector<RoundStep> GameRound::Guess(int key)
         return steps;
     Guessed[size_t(key)] = true;
     const QChar letter(u'A' + key);
+    bool matched = false;
     for (int i = 0; i < Length; ++i) {
-        if (WordLetters[size_t(i)] != letter)
+        const QString& keys = SlotKeys[size_t(i)];
+        if (Shown[size_t(i)] || !keys.contains(letter))
+            continue;
+        matched = true;
+        // Œ and Æ wait for both their letters.
+        if (!std::all_of(keys.begin(), keys.end(),
+                         [this](QChar k) { return Guessed[size_t(k.unicode() - u'A')]; }))
             continue;
         Shown[size_t(i)] = true;
-        steps.push_back({RoundStep::Kind::Revealed, i, letter});
+        steps.push_back({RoundStep::Kind::Revealed, i, WordLetters[size_t(i)]});
         if (++Revealed >= Length) {
             Playing = false;
             steps.push_back({RoundStep::Kind::Won, -1, QChar()});
@@ -167,6 +201,10 @@ std::vector<RoundStep> GameRound::Guess(int key)
     }
     if (!steps.empty())
         return steps;
+    if (matched) {
+        steps.push_back({RoundStep::Kind::Matched, -1, letter});
+        return steps;
+    }
 
     if (Misses < Parts - 1) {
         steps.push_back({RoundStep::Kind::PartAdded, Misses, QChar()});
@@ -213,13 +251,63 @@ GameRound::HintButtonChange GameRound::SetThresholdAnswer(qint64 number)
     return HintButtonChange::None;
 }
 
-QString GameRound::HintText(const QString& word, const QString& definition)
+namespace {
+
+// The text as the hint compares it: each character's plain letters in upper case, with where in
+// the text each of them came from.
+struct FoldedText {
+    QString Text;
+    std::vector<qsizetype> From;
+};
+
+FoldedText Folded(const QString& text)
+{
+    FoldedText folded;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar upper = UpperInCodePage(text[i]);
+        QString keys = GameRound::KeysFor(upper, true);
+        if (keys.isEmpty())
+            keys = QString(upper);
+        for (QChar k : keys) {
+            folded.Text += k;
+            folded.From.push_back(i);
+        }
+    }
+    return folded;
+}
+
+// Blanks the word wherever it stands in the definition, accents and case ignored. Each blanking
+// covers the characters of the definition the match came from, so Œ matched by "OE" is blanked
+// once.
+QString BlankIgnoringAccents(const QString& word, const QString& definition)
+{
+    const FoldedText target = Folded(word);
+    FoldedText text = Folded(definition);
+    QString blanked = definition;
+    if (target.Text.isEmpty())
+        return blanked;
+    qsizetype position = 0;
+    while ((position = text.Text.indexOf(target.Text, position)) >= 0) {
+        const qsizetype first = text.From[size_t(position)];
+        const qsizetype last = text.From[size_t(position + target.Text.size() - 1)];
+        for (qsizetype i = first; i <= last; ++i)
+            blanked[i] = QLatin1Char('_');
+        position += target.Text.size();
+    }
+    return blanked;
+}
+
+} // namespace
+
+QString GameRound::HintText(const QString& word, const QString& definition, bool accents)
 {
     if (definition.isEmpty())
-        return QStringLiteral("No hint in database for this word.");
+        return QCoreApplication::translate("GameRound", "No hint in database for this word.");
     QString text = definition;
     if (BlankingChangesNothing(word))
         return text;
+    if (accents)
+        return BlankIgnoringAccents(word, definition);
     const QString blanks(word.size(), QLatin1Char('_'));
     // Each blanking removes at least one character other than "_", so the search ends.
     qsizetype position = 0;

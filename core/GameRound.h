@@ -28,11 +28,13 @@ public:
 
 // What one guess caused, in the order the board shows it.
 struct RoundStep {
-    enum class Kind { Revealed, PartAdded, HintDue, Won, Lost };
+    // Matched: the letter is in the word, but every slot it stands in still waits for another
+    // letter (the O of Œ before the E is guessed); it comes alone.
+    enum class Kind { Revealed, PartAdded, HintDue, Won, Lost, Matched };
     Kind What = Kind::Revealed;
     // The word slot revealed, or the gallows part added (0 to 9).
     int Position = -1;
-    // The letter revealed.
+    // The letter revealed, as the board holds it (É, revealed by E).
     QChar Letter;
 
     friend bool operator==(const RoundStep&, const RoundStep&) = default;
@@ -54,8 +56,9 @@ public:
 
     // A game needs two records at least.
     static bool HasEnoughWords(const RoundWords& words) { return words.Count() >= 2; }
-    // Draws a word that is not among the recent ones and sets up the board for it: characters other
-    // than A to Z are shown at once. `afterAttempt` runs after each draw attempt (the window lets
+    // Draws a word that is not among the recent ones and sets up the board for it: characters that
+    // no key guesses are shown at once (all but A to Z; with accents by plain letter, all but the
+    // letters KeysFor() knows). `afterAttempt` runs after each draw attempt (the window lets
     // events run); a failing step is handed to `report` and the draw goes on. False, with no game
     // in play, when the list has no live record.
     bool Start(RoundWords& words, const std::function<void()>& afterAttempt,
@@ -70,9 +73,18 @@ public:
     // Counts a draw attempt and says whether `word` is recent; a word that is not becomes recent.
     bool IsRecentWord(const QString& word);
 
-    // Guesses letter key `key` (0 = A .. 25 = Z). A key already guessed, or any key while no game is
-    // in play, causes nothing.
+    // Guesses letter key `key` (0 = A .. 25 = Z): it reveals every slot it guesses. A key already
+    // guessed, or any key while no game is in play, causes nothing.
     std::vector<RoundStep> Guess(int key);
+
+    // --- Accented letters guessed by their plain key ---
+    // On: E reveals É, È, Ê and Ë as well as E, and Œ and Æ are shown once both their letters are
+    // guessed. Off: only A to Z are guessed, by their own key. Takes effect at the next word.
+    void SetAccentsByPlainLetter(bool on) { AccentsOn = on; }
+    bool AccentsByPlainLetter() const { return AccentsOn; }
+    // The keys that guess a letter as the board holds it (upper case): "E" for É, "OE" for Œ, "S"
+    // for ß; empty for a letter no key guesses. Only A to Z themselves when `accents` is off.
+    static QString KeysFor(QChar letter, bool accents);
     bool InPlay() const { return Playing; }
     // Counts the games started, so that steps still being shown can tell they are out of date.
     int GameNumber() const { return Games; }
@@ -95,10 +107,11 @@ public:
     qint16 HintThreshold() const { return HintThresholdValue; }
     // Whether the hint button stays through a new game.
     bool HintAlwaysShown() const { return HintThresholdValue >= 10; }
-    // The definition with every occurrence of the word blanked out by underscores, ignoring case;
-    // "No hint in database for this word." for an empty definition.
-    static QString HintText(const QString& word, const QString& definition);
-    QString Hint() const { return HintText(CurrentWord, CurrentDefinition); }
+    // The definition with every occurrence of the word blanked out by underscores, ignoring case
+    // (and with `accents`, ignoring accents too: "ete" and "Été" blank "été"); "No hint in database
+    // for this word." for an empty definition.
+    static QString HintText(const QString& word, const QString& definition, bool accents = false);
+    QString Hint() const { return HintText(CurrentWord, CurrentDefinition, BoardAccents); }
 
     // --- What the board holds ---
     const QString& Word() const { return CurrentWord; }
@@ -122,6 +135,8 @@ private:
     QString CurrentWord;
     QString CurrentDefinition;
     std::array<QChar, Slots + 1> WordLetters{};
+    // The keys that guess each slot (KeysFor), as the board was set up.
+    std::array<QString, Slots> SlotKeys{};
     std::array<bool, Slots> Shown{};
     std::array<bool, Keys> Guessed{};
     qint16 Length = 0;
@@ -136,4 +151,7 @@ private:
     // Remaining guesses at which the hint button appears: 0 never, 10 always.
     qint16 HintThresholdValue = 1;
     bool HintsOn = true;
+    bool AccentsOn = false;
+    // The rule the board in play was set up with.
+    bool BoardAccents = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/GameSettings.h"
 
+#include "core/InterfaceLanguage.h"
 #include "core/Settings.h"
 
 namespace {
@@ -24,6 +25,8 @@ GameSettings GameSettings::Read()
                                                 QStringLiteral("1")))
                            .value_or(settings.Guesses);
     settings.Keyboard = StoredFlag(QStringLiteral("Keyboard"), settings.Keyboard);
+    settings.AccentsByPlainLetter =
+        StoredFlag(QStringLiteral("AccentsByPlainLetter"), !InterfaceLanguage().isEmpty());
     return settings;
 }
 
@@ -33,4 +36,5 @@ void GameSettings::Write() const
     SaveSetting(SettingsSection, QStringLiteral("ShowHints"), BoolText(ShowHints));
     SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(Guesses));
     SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(Keyboard));
+    SaveSetting(SettingsSection, QStringLiteral("AccentsByPlainLetter"), BoolText(AccentsByPlainLetter));
 }

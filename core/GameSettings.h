@@ -4,7 +4,8 @@
 #include <QString>
 
 // The settings the game keeps between runs, read and written here alone: [Files] "Words" and
-// [Settings] "ShowHints", "Guesses", "Keyboard" in the per-user settings store.
+// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter" in the per-user settings
+// store.
 struct GameSettings {
     // The last word list; empty before the first.
     QString Words;
@@ -13,9 +14,12 @@ struct GameSettings {
     // used unchanged until a hint command sets it anew.
     qint16 Guesses = 1;
     bool Keyboard = true;
+    // Accented letters guessed by their plain key. Unless stored, on under a translated interface
+    // and off under English, where the game stays as it always was.
+    bool AccentsByPlainLetter = false;
 
     // The stored settings; a missing or unreadable value takes its default.
     static GameSettings Read();
-    // Writes all four; a failure is not reported.
+    // Writes them all; a failure is not reported.
     void Write() const;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/ListCollation.h"
 
+#include "core/InterfaceLanguage.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -10,7 +12,9 @@ namespace {
 const QCollator& Collator()
 {
     static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::English, QLocale::UnitedStates));
+        // The interface language's order (Spanish puts ñ after n); English's, as ever, otherwise.
+        const QString language = InterfaceLanguage();
+        QCollator c(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language));
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();

@@ -6,8 +6,9 @@
 
 #include <optional>
 
-// The one order of every sorted list and of the search over it: case-insensitive, in a fixed
-// locale (so LANG does not change it), with spaces at both ends ignored.
+// The one order of every sorted list and of the search over it: case-insensitive, in the interface
+// language's collation (English's unless the interface is translated, so an English LANG or none
+// changes nothing), with spaces at both ends ignored. Accented letters sort beside their plain one.
 int CompareListText(QStringView a, QStringView b);
 
 // Whether the text is made of the letters A-Z and a-z alone, spaces at both ends ignored.

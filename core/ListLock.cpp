@@ -4,6 +4,7 @@
 #include "core/RecordFile.h"
 #include "core/RunError.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ int TryLockFolder(const QString& path, bool& busy)
 RunError Busy(const QString& path)
 {
     return RunError{ErrorNumber::PermissionDenied,
-                    QStringLiteral("%1 is being changed by another program; try again in a moment").arg(path),
+                    QCoreApplication::translate("ListLock", "%1 is being changed by another program; try again in a moment").arg(path),
                     path};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/ProgramFiles.h"
 
+#include "core/InterfaceLanguage.h"
 #include "core/RecordFile.h"
 #include "core/RunError.h"
 #include "core/SafeSave.h"
@@ -28,9 +29,23 @@ QString DataFolder()
     return folder;
 }
 
-QString ApplicationHelpFile() { return QDir(DataFolder()).filePath(HelpFileName); }
+QString LanguageFolderFor(const QString& dataFolder, const QString& language)
+{
+    if (language.isEmpty())
+        return dataFolder;
+    const QString folder = QDir(dataFolder).filePath(language);
+    return QFileInfo(folder).isDir() ? folder : dataFolder;
+}
 
-QString SampleListPath() { return QDir(DataFolder()).filePath(QStringLiteral("words.dat")); }
+QString LanguageFolder() { return LanguageFolderFor(DataFolder(), InterfaceLanguage()); }
+
+QString ApplicationHelpFile()
+{
+    const QString translated = QDir(LanguageFolder()).filePath(HelpFileName);
+    return QFileInfo::exists(translated) ? translated : QDir(DataFolder()).filePath(HelpFileName);
+}
+
+QString SampleListPath() { return QDir(LanguageFolder()).filePath(QStringLiteral("words.dat")); }
 
 QString MenuStartFolder(const QByteArray& xdgDataHome, const QByteArray& home)
 {
@@ -43,8 +58,11 @@ QString MenuStartFolder(const QByteArray& xdgDataHome, const QByteArray& home)
 
 QString SampleCopyPath()
 {
+    // Each language's sample is copied to a folder of its own, beside the English one.
+    const QString language = LanguageFolder() == DataFolder() ? QString() : InterfaceLanguage();
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/lumo-hangman/words.dat");
+           QStringLiteral("/lumo-hangman/") + (language.isEmpty() ? QString() : language + QLatin1Char('/')) +
+           QStringLiteral("words.dat");
 }
 
 QString SampleListToOpen()

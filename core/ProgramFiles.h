@@ -12,11 +12,16 @@ QString ProgramFolder();
 // games/ folder the program is in (/usr/games -> /usr/share/games/lumo-hangman).
 QString DataFolder();
 QString DataFolderFor(const QString& programFolder);
-// The application's help file: HANGMAN.HLP in the data folder.
+// The folder of the interface language's lists, sample and help, `language` in the data folder
+// (data/fr); the data folder itself for English or a language whose folder is missing.
+QString LanguageFolder();
+QString LanguageFolderFor(const QString& dataFolder, const QString& language);
+// The application's help file: HANGMAN.HLP in the language folder, else in the data folder.
 QString ApplicationHelpFile();
-// The sample word list, "words.dat" in lower case, in the data folder.
+// The sample word list, "words.dat" in lower case, in the language folder.
 QString SampleListPath();
-// The user's own copy of the sample list, $XDG_DATA_HOME/lumo-hangman/words.dat.
+// The user's own copy of the sample list, $XDG_DATA_HOME/lumo-hangman/words.dat (under another
+// interface language, $XDG_DATA_HOME/lumo-hangman/<language>/words.dat).
 QString SampleCopyPath();
 // The sample list to open: the one in the program's folder when this user may change it;
 // otherwise (an installed game) the user's own copy in the data folder,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/RunError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,23 +10,23 @@
 QString ErrorDescription(int number)
 {
     switch (number) {
-    case 52: return QStringLiteral("Bad file name or number");
-    case 53: return QStringLiteral("File not found");
-    case 54: return QStringLiteral("Bad file mode");
-    case 55: return QStringLiteral("File already open");
-    case 57: return QStringLiteral("Device I/O error");
-    case 58: return QStringLiteral("File already exists");
-    case 59: return QStringLiteral("Bad record length");
-    case 61: return QStringLiteral("Disk full");
-    case 62: return QStringLiteral("Input past end of file");
-    case 63: return QStringLiteral("Bad record number");
-    case 67: return QStringLiteral("Too many files");
-    case 70: return QStringLiteral("Permission denied");
-    case 74: return QStringLiteral("Can't rename with different drive");
-    case 75: return QStringLiteral("Path/File access error");
-    case 76: return QStringLiteral("Path not found");
-    case 32755: return QStringLiteral("Cancel was selected.");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case 52: return QCoreApplication::translate("RunError", "Bad file name or number");
+    case 53: return QCoreApplication::translate("RunError", "File not found");
+    case 54: return QCoreApplication::translate("RunError", "Bad file mode");
+    case 55: return QCoreApplication::translate("RunError", "File already open");
+    case 57: return QCoreApplication::translate("RunError", "Device I/O error");
+    case 58: return QCoreApplication::translate("RunError", "File already exists");
+    case 59: return QCoreApplication::translate("RunError", "Bad record length");
+    case 61: return QCoreApplication::translate("RunError", "Disk full");
+    case 62: return QCoreApplication::translate("RunError", "Input past end of file");
+    case 63: return QCoreApplication::translate("RunError", "Bad record number");
+    case 67: return QCoreApplication::translate("RunError", "Too many files");
+    case 70: return QCoreApplication::translate("RunError", "Permission denied");
+    case 74: return QCoreApplication::translate("RunError", "Can't rename with different drive");
+    case 75: return QCoreApplication::translate("RunError", "Path/File access error");
+    case 76: return QCoreApplication::translate("RunError", "Path not found");
+    case 32755: return QCoreApplication::translate("RunError", "Cancel was selected.");
+    default: return QCoreApplication::translate("RunError", "Application-defined or object-defined error");
     }
 }
 

@@ -47,39 +47,39 @@ void AppendTo(const WordList& list, const std::function<void()>& reopen, SortedL
 AddToDatabase::AddToDatabase()
 {
     setObjectName(QStringLiteral("AddToDatabase"));
-    setWindowTitle(QStringLiteral("Word Not Found"));
+    setWindowTitle(AddToDatabase::tr("Word Not Found"));
     FormLook::MakeFixedDialog(this, QSize(Twips(5865), Twips(2730)));
     setFont(FormLook::SansSerif(true));
     FormLook::SetBackColour(this, FormLook::Grey);
     setAutoFillBackground(true);
     move(Twips(1095), Twips(1485));
 
-    Label2 = PlaceSansSerif(new QLabel(QStringLiteral("Word:")), this, "Label2",
+    Label2 = PlaceSansSerif(new QLabel(AddToDatabase::tr("Word:")), this, "Label2",
                             TwipsRect(120, 720, 735, 255));
     WordBox = PlaceSansSerif(new QLineEdit, this, "WordBox", TwipsRect(120, 960, 1335, 375));
     WordBox->setMaxLength(WordRecord::WordWidth);
-    AddCheckBox[0] = PlaceSansSerif(new QCheckBox(QStringLiteral("Add to source word list")), this,
+    AddCheckBox[0] = PlaceSansSerif(new QCheckBox(AddToDatabase::tr("Add to source word list")), this,
                                     "AddCheckBox_0", TwipsRect(2160, 1080, 2655, 195));
-    AddCheckBox[1] = PlaceSansSerif(new QCheckBox(QStringLiteral("Add to destination word list")), this,
+    AddCheckBox[1] = PlaceSansSerif(new QCheckBox(AddToDatabase::tr("Add to destination word list")), this,
                                     "AddCheckBox_1", TwipsRect(2160, 1380, 2355, 195));
     for (QCheckBox* box : AddCheckBox) {
         // The caption may measure a little wider in the substituted font than the design's box.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
         box->setChecked(true);
     }
-    Label3 = PlaceSansSerif(new QLabel(QStringLiteral("Definition:")), this, "Label3",
+    Label3 = PlaceSansSerif(new QLabel(AddToDatabase::tr("Definition:")), this, "Label3",
                             TwipsRect(120, 1560, 1215, 255));
     DefinitionBox = PlaceSansSerif(new QLineEdit, this, "DefinitionBox", TwipsRect(120, 1920, 5055, 615));
     DefinitionBox->setMaxLength(60);
-    Command1 = PlaceSansSerif(new QPushButton(QStringLiteral("OK")), this, "Command1",
+    Command1 = PlaceSansSerif(new QPushButton(AddToDatabase::tr("OK")), this, "Command1",
                               TwipsRect(4800, 120, 975, 375));
-    Command2 = PlaceSansSerif(new QPushButton(QStringLiteral("Cancel")), this, "Command2",
+    Command2 = PlaceSansSerif(new QPushButton(AddToDatabase::tr("Cancel")), this, "Command2",
                               TwipsRect(4800, 720, 975, 375));
 
     Label2->setBuddy(WordBox);
     Label3->setBuddy(DefinitionBox);
-    WordBox->setAccessibleName(QStringLiteral("Word"));
-    DefinitionBox->setAccessibleName(QStringLiteral("Definition"));
+    WordBox->setAccessibleName(AddToDatabase::tr("Word"));
+    DefinitionBox->setAccessibleName(AddToDatabase::tr("Definition"));
     SetDefaultButton(Command1);
     SetCancelButton(Command2);
 

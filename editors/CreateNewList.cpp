@@ -38,7 +38,7 @@ void OpenRecords(RecordFile::Handle& file, const QString& path)
 CreateNewList::CreateNewList()
 {
     setObjectName(QStringLiteral("CreateNewList"));
-    setWindowTitle(QStringLiteral("Create a New Word List"));
+    setWindowTitle(CreateNewList::tr("Create a New Word List"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(FormLook::ProgramIcon());
@@ -56,15 +56,15 @@ CreateNewList::CreateNewList()
         button->setGeometry(geometry);
         CreateOption[size_t(index)] = button;
     };
-    option(0, QStringLiteral("Create by entering words"), TwipsRect(480, 420, 2355, 195));
-    option(1, QStringLiteral("Create by transferring words from another word list"),
+    option(0, CreateNewList::tr("Create by entering words"), TwipsRect(480, 420, 2355, 195));
+    option(1, CreateNewList::tr("Create by transferring words from another word list"),
            TwipsRect(480, 720, 3975, 195));
     CreateOption[0]->setChecked(true);
 
-    OKCommand = new QPushButton(QStringLiteral("OK"), this);
+    OKCommand = new QPushButton(CreateNewList::tr("OK"), this);
     OKCommand->setObjectName(QStringLiteral("OKCommand"));
     OKCommand->setGeometry(TwipsRect(4740, 120, 1200, 375));
-    CancelCommand = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelCommand = new QPushButton(CreateNewList::tr("Cancel"), this);
     CancelCommand->setObjectName(QStringLiteral("CancelCommand"));
     CancelCommand->setGeometry(TwipsRect(4740, 600, 1200, 375));
 
@@ -93,14 +93,14 @@ void CreateNewList::OKCommand_Click()
 bool CreateNewList::AskForName(QString& path)
 {
     try {
-        path = Dialogs().OpenFile(WordListDialog(QStringLiteral("Enter a name for the new file")));
+        path = Dialogs().OpenFile(WordListDialog(CreateNewList::tr("Enter a name for the new file")));
     } catch (const RunError& error) {
         if (error.Number == ErrorNumber::CancelSelected)
             return false;
         path.clear(); // any other failure gives no name, which is answered below
     }
     if (path.isEmpty()) {
-        Dialogs().MessageBox(QStringLiteral("You must enter the name for the new file."));
+        Dialogs().MessageBox(CreateNewList::tr("You must enter the name for the new file."));
         return false;
     }
     // A list is found again through the dialog's "*.DAT" filter, which would hide "animals";
@@ -135,7 +135,7 @@ void CreateNewList::CreateByEntering()
     editor.ShowOpenedList(Lists().WordListPath, {});
     if (!NewFile) {
         Dialogs().MessageBox(Lists().WordListPath +
-                             QStringLiteral(" already exists. Opening existing file."));
+                             CreateNewList::tr(" already exists. Opening existing file."));
         OpenWordList();
     }
     OpenRecords(Lists().WordListFile, Lists().WordListPath);
@@ -159,7 +159,7 @@ void CreateNewList::CreateByTransferring()
     TestExistence(Lists().DestListPath);
     if (!NewFile)
         Dialogs().MessageBox(Lists().DestListPath +
-                             QStringLiteral(" already exists. Opening existing file."));
+                             CreateNewList::tr(" already exists. Opening existing file."));
     OpenRecords(Lists().DestListFile, Lists().DestListPath);
     Form<DatabaseEditor>().EmptyList();
 

@@ -103,7 +103,7 @@ CustomWordListEditor::CustomWordListEditor()
 {
     setObjectName(QStringLiteral("CustomWordListEditor"));
     Speech = new Announcer(this);
-    setWindowTitle(QStringLiteral("Word Transfer"));
+    setWindowTitle(CustomWordListEditor::tr("Word Transfer"));
     // No close box and no system menu: the window is left through Exit.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(FormLook::ProgramIcon());
@@ -114,11 +114,11 @@ CustomWordListEditor::CustomWordListEditor()
 
     MenuBar = new QMenuBar(this);
     FormLook::UseSystemMenuFont(MenuBar);
-    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("&File"));
-    OpenSourceMenu = fileMenu->addAction(QStringLiteral("Open &Source Word List"));
-    OpenDestinationMenu = fileMenu->addAction(QStringLiteral("Open &Destination Word List"));
-    HelpMenu = MenuBar->addAction(QStringLiteral("&Help"));
-    ExitMenu = MenuBar->addAction(QStringLiteral("E&xit"));
+    QMenu* fileMenu = MenuBar->addMenu(CustomWordListEditor::tr("&File"));
+    OpenSourceMenu = fileMenu->addAction(CustomWordListEditor::tr("Open &Source Word List"));
+    OpenDestinationMenu = fileMenu->addAction(CustomWordListEditor::tr("Open &Destination Word List"));
+    HelpMenu = MenuBar->addAction(CustomWordListEditor::tr("&Help"));
+    ExitMenu = MenuBar->addAction(CustomWordListEditor::tr("E&xit"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(Twips(6060), Twips(5265));
@@ -128,10 +128,10 @@ CustomWordListEditor::CustomWordListEditor()
     layout->addWidget(client);
 
     Frame1 = PlaceSansSerif(new QGroupBox, client, "Frame1", TwipsRect(60, 120, 5895, 855));
-    Label1 = Caption(Frame1, "Label1", QStringLiteral("Source Word List:"), TwipsRect(120, 240, 1395, 195),
+    Label1 = Caption(Frame1, "Label1", CustomWordListEditor::tr("Source Word List:"), TwipsRect(120, 240, 1395, 195),
                      true);
     SourceName = Caption(Frame1, "SourceName", QString(), TwipsRect(1440, 240, 4395, 255), false);
-    Label2 = Caption(Frame1, "Label2", QStringLiteral("Destination Word List:"),
+    Label2 = Caption(Frame1, "Label2", CustomWordListEditor::tr("Destination Word List:"),
                      TwipsRect(120, 540, 1695, 195), true);
     DestinationName = Caption(Frame1, "DestinationName", QString(), TwipsRect(1740, 540, 4095, 255), false);
     // A caption that measures wider in the substituted font than its design box pushes the path
@@ -141,15 +141,15 @@ CustomWordListEditor::CustomWordListEditor()
         if (overlap > 0)
             path->setGeometry(path->geometry().adjusted(overlap, 0, 0, 0));
     }
-    Label3 = Caption(client, "Label3", QStringLiteral("Source"), TwipsRect(840, 1140, 510, 195), true);
-    Label4 = Caption(client, "Label4", QStringLiteral("Destination"), TwipsRect(3720, 1200, 795, 195), true);
+    Label3 = Caption(client, "Label3", CustomWordListEditor::tr("Source"), TwipsRect(840, 1140, 510, 195), true);
+    Label4 = Caption(client, "Label4", CustomWordListEditor::tr("Destination"), TwipsRect(3720, 1200, 795, 195), true);
     DatabaseListBox = PlaceSansSerif(new SimpleCombo, client, "DatabaseListBox",
                                      TwipsRect(540, 1500, 2000, 3105));
     CustomWordListBox = PlaceSansSerif(new SortedListBox, client, "CustomWordListBox",
                                        TwipsRect(3180, 1500, 1995, 3180));
-    AddButton = PlaceSansSerif(new QPushButton(QStringLiteral("Add")), client, "AddButton",
+    AddButton = PlaceSansSerif(new QPushButton(CustomWordListEditor::tr("Add")), client, "AddButton",
                                TwipsRect(1020, 4800, 1095, 375));
-    DeleteButton = PlaceSansSerif(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
+    DeleteButton = PlaceSansSerif(new QPushButton(CustomWordListEditor::tr("Delete")), client, "DeleteButton",
                                   TwipsRect(3720, 4800, 1095, 375));
 
     // Each list is followed by its button, so that a word chosen in a list is one Tab from the
@@ -159,9 +159,9 @@ CustomWordListEditor::CustomWordListEditor()
     setTabOrder(CustomWordListBox, DeleteButton);
     Label3->setBuddy(DatabaseListBox);
     Label4->setBuddy(CustomWordListBox);
-    DatabaseListBox->Edit()->setAccessibleName(QStringLiteral("Search source"));
-    DatabaseListBox->Items()->setAccessibleName(QStringLiteral("Source"));
-    CustomWordListBox->setAccessibleName(QStringLiteral("Destination"));
+    DatabaseListBox->Edit()->setAccessibleName(CustomWordListEditor::tr("Search source"));
+    DatabaseListBox->Items()->setAccessibleName(CustomWordListEditor::tr("Source"));
+    CustomWordListBox->setAccessibleName(CustomWordListEditor::tr("Destination"));
 
     connect(OpenSourceMenu, &QAction::triggered, this, &CustomWordListEditor::OpenSourceMenu_Click);
     connect(OpenDestinationMenu, &QAction::triggered, this, &CustomWordListEditor::OpenDestinationMenu_Click);
@@ -301,11 +301,11 @@ void CustomWordListEditor::ClearSelections()
 void CustomWordListEditor::AddButton_Click()
 {
     if (Lists().DestListPath.isEmpty()) {
-        Dialogs().MessageBox(QStringLiteral("You must select a destination word list."));
+        Dialogs().MessageBox(CustomWordListEditor::tr("You must select a destination word list."));
         return;
     }
     if (Lists().WordListPath.isEmpty()) {
-        Dialogs().MessageBox(QStringLiteral("You must select a source word list."));
+        Dialogs().MessageBox(CustomWordListEditor::tr("You must select a source word list."));
         return;
     }
     SortedListBox* source = DatabaseListBox->Items();
@@ -336,7 +336,7 @@ void CustomWordListEditor::AddButton_Click()
     if (written) {
         CustomWordListBox->AddItem(word, append);
         CustomWordListBox->SetListIndex(CustomWordListBox->NewIndex());
-        Speech->Say(QStringLiteral("%1 copied to the destination list").arg(TrimSpaces(word)));
+        Speech->Say(CustomWordListEditor::tr("%1 copied to the destination list").arg(TrimSpaces(word)));
     }
     ClearSelections();
 }
@@ -359,7 +359,7 @@ void CustomWordListEditor::DeleteButton_Click()
         index = CustomWordListBox->FindExact(word);
         if (index < 0)
             throw RunError{ErrorNumber::PathFileAccess,
-                           QStringLiteral("\"%1\" is no longer in %2").arg(word, lists.DestListPath),
+                           CustomWordListEditor::tr("\"%1\" is no longer in %2").arg(word, lists.DestListPath),
                            lists.DestListPath};
     };
     // A record that cannot be read is left alone rather than overwritten by an empty tombstone;
@@ -371,7 +371,7 @@ void CustomWordListEditor::DeleteButton_Click()
         return;
     }
     CustomWordListBox->RemoveItem(index);
-    Speech->Say(QStringLiteral("%1 deleted from the destination list").arg(TrimSpaces(word)));
+    Speech->Say(CustomWordListEditor::tr("%1 deleted from the destination list").arg(TrimSpaces(word)));
     const int next = index == 0 ? 0 : index - 1;
     if (next < CustomWordListBox->ListCount())
         CustomWordListBox->SetListIndex(next);
@@ -398,7 +398,7 @@ void CustomWordListEditor::OpenSourceMenu_Click()
         return;
     if (Lists().WordListPath == Lists().DestListPath) {
         Dialogs().MessageBox(
-            QStringLiteral("Source file name must be different than destination file name."));
+            CustomWordListEditor::tr("Source file name must be different than destination file name."));
         Lists().WordListPath.clear();
         SourceName->setText(Lists().WordListPath);
         DatabaseListBox->Clear();
@@ -424,7 +424,7 @@ void CustomWordListEditor::OpenDestinationMenu_Click()
         return;
     if (Lists().DestListPath == Lists().WordListPath) {
         Dialogs().MessageBox(
-            QStringLiteral("Destination file name must be different than source file name."));
+            CustomWordListEditor::tr("Destination file name must be different than source file name."));
         Lists().DestListPath.clear();
         DestinationName->setText(Lists().DestListPath);
         CustomWordListBox->Clear();

@@ -114,7 +114,7 @@ DatabaseEditor::DatabaseEditor()
 {
     setObjectName(QStringLiteral("DatabaseEditor"));
     Speech = new Announcer(this);
-    setWindowTitle(QStringLiteral("Word List Editor"));
+    setWindowTitle(DatabaseEditor::tr("Word List Editor"));
     setWindowIcon(ProgramIcon());
     setFont(FormLook::SansSerif(true));
     // Grey behind the controls; the list and the boxes keep the system's own background.
@@ -124,10 +124,10 @@ DatabaseEditor::DatabaseEditor()
 
     MenuBar = new QMenuBar(this);
     FormLook::UseSystemMenuFont(MenuBar);
-    QMenu* fileMenu = MenuBar->addMenu(QStringLiteral("&File"));
-    OpenMenu = fileMenu->addAction(QStringLiteral("&Open"));
-    ExitMenu = fileMenu->addAction(QStringLiteral("E&xit"));
-    HelpMenu = MenuBar->addAction(QStringLiteral("&Help"));
+    QMenu* fileMenu = MenuBar->addMenu(DatabaseEditor::tr("&File"));
+    OpenMenu = fileMenu->addAction(DatabaseEditor::tr("&Open"));
+    ExitMenu = fileMenu->addAction(DatabaseEditor::tr("E&xit"));
+    HelpMenu = MenuBar->addAction(DatabaseEditor::tr("&Help"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(Twips(6495), Twips(3825));
@@ -138,29 +138,29 @@ DatabaseEditor::DatabaseEditor()
 
     DatabaseBox = PlaceSansSerif(new SimpleCombo, client, "DatabaseBox", TwipsRect(240, 120, 1815, 3495));
     DatabaseBox->setProperty("Tag", SearchStringTag);
-    Label3 = PlaceSansSerif(new QLabel(QStringLiteral("Word List")), client, "Label3",
+    Label3 = PlaceSansSerif(new QLabel(DatabaseEditor::tr("Word List")), client, "Label3",
                             TwipsRect(2340, 60, 975, 255));
     Label4 = PlaceSansSerif(new PathLabel(QStringLiteral(" ")), client, "Label4",
                             TwipsRect(3360, 60, 2895, 795));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1 = PlaceSansSerif(new QLabel(QStringLiteral("Word")), client, "Label1",
+    Label1 = PlaceSansSerif(new QLabel(DatabaseEditor::tr("Word")), client, "Label1",
                             TwipsRect(2400, 960, 1455, 255));
     WordBox = PlaceSansSerif(new QLineEdit, client, "WordBox", TwipsRect(2400, 1200, 1455, 375));
     WordBox->setMaxLength(WordRecord::WordWidth);
-    Label2 = PlaceSansSerif(new QLabel(QStringLiteral("Definition")), client, "Label2",
+    Label2 = PlaceSansSerif(new QLabel(DatabaseEditor::tr("Definition")), client, "Label2",
                             TwipsRect(2400, 1800, 1575, 255));
     DefinitionBox = PlaceSansSerif(new QPlainTextEdit, client, "DefinitionBox",
                                    TwipsRect(2400, 2040, 3855, 855));
     DefinitionBox->setTabChangesFocus(true);
-    AddButton = PlaceSansSerif(new QPushButton(QStringLiteral("Add")), client, "AddButton",
+    AddButton = PlaceSansSerif(new QPushButton(DatabaseEditor::tr("Add")), client, "AddButton",
                                TwipsRect(2400, 3120, 1095, 375));
-    EditButton = PlaceSansSerif(new QPushButton(QStringLiteral("Edit")), client, "EditButton",
+    EditButton = PlaceSansSerif(new QPushButton(DatabaseEditor::tr("Edit")), client, "EditButton",
                                 TwipsRect(3840, 3120, 1095, 375));
-    DeleteButton = PlaceSansSerif(new QPushButton(QStringLiteral("Delete")), client, "DeleteButton",
+    DeleteButton = PlaceSansSerif(new QPushButton(DatabaseEditor::tr("Delete")), client, "DeleteButton",
                                   TwipsRect(5160, 3120, 1095, 375));
-    OKButton = PlaceSansSerif(new QPushButton(QStringLiteral("OK")), client, "OKButton",
+    OKButton = PlaceSansSerif(new QPushButton(DatabaseEditor::tr("OK")), client, "OKButton",
                               TwipsRect(2400, 3120, 1095, 375));
-    CancelButton = PlaceSansSerif(new QPushButton(QStringLiteral("Cancel")), client, "CancelButton",
+    CancelButton = PlaceSansSerif(new QPushButton(DatabaseEditor::tr("Cancel")), client, "CancelButton",
                                   TwipsRect(3840, 3120, 1095, 375));
     for (QWidget* label : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                            static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
@@ -192,12 +192,12 @@ DatabaseEditor::DatabaseEditor()
 void DatabaseEditor::NameControls()
 {
     // The search field and the list have no caption of their own on the form.
-    DatabaseBox->Edit()->setAccessibleName(QStringLiteral("Search"));
-    DatabaseBox->Items()->setAccessibleName(QStringLiteral("Word list"));
+    DatabaseBox->Edit()->setAccessibleName(DatabaseEditor::tr("Search"));
+    DatabaseBox->Items()->setAccessibleName(DatabaseEditor::tr("Word list"));
     Label1->setBuddy(WordBox);
     Label2->setBuddy(DefinitionBox);
-    WordBox->setAccessibleName(QStringLiteral("Word"));
-    DefinitionBox->setAccessibleName(QStringLiteral("Definition"));
+    WordBox->setAccessibleName(DatabaseEditor::tr("Word"));
+    DefinitionBox->setAccessibleName(DatabaseEditor::tr("Definition"));
 }
 
 bool DatabaseEditor::EditPending() const { return !OKButton->isHidden(); }
@@ -377,7 +377,7 @@ qint32 DatabaseEditor::RecordOfWord(const QString& item, int& index) const
     if (index < 0)
         throw RunError{
             ErrorNumber::PathFileAccess,
-            QStringLiteral("\"%1\" is no longer in %2").arg(TrimSpaces(item), Lists().WordListPath),
+            DatabaseEditor::tr("\"%1\" is no longer in %2").arg(TrimSpaces(item), Lists().WordListPath),
             Lists().WordListPath};
     return DatabaseBox->Items()->ItemData(index);
 }
@@ -411,7 +411,7 @@ void DatabaseEditor::DeleteButton_Click()
             DeleteWhere, [&] { return record; }, reopen))
         return;
     items->RemoveItem(index);
-    Speech->Say(QStringLiteral("%1 deleted").arg(TrimSpaces(original)));
+    Speech->Say(DatabaseEditor::tr("%1 deleted").arg(TrimSpaces(original)));
     const int next = index == 0 ? 0 : index - 1;
     if (next < items->ListCount())
         items->SetListIndex(next);

@@ -66,14 +66,14 @@ void Hangman::ShowNewWord()
     DescribeBoard();
     const int letters = int(std::count_if(round.Word().begin(), round.Word().begin() + round.WordLength(),
                                           [](QChar c) { return c != QLatin1Char(' '); }));
-    Announce(letters == 1 ? QStringLiteral("New game, 1 letter")
-                          : QStringLiteral("New game, %1 letters").arg(letters));
+    Announce(letters == 1 ? Hangman::tr("New game, 1 letter")
+                          : Hangman::tr("New game, %1 letters").arg(letters));
 }
 
 void Hangman::RefuseGame()
 {
     Dialogs().MessageBox(
-        QStringLiteral("Your word list has less than 2 words. You must select a word list with at least 2 "
+        Hangman::tr("Your word list has less than 2 words. You must select a word list with at least 2 "
                        "words to play the game."));
     CurrentRound().Clear();
     ResetBoard();

@@ -60,11 +60,17 @@ QString SpokenPattern(const GameRound& round)
     QStringList spoken;
     for (int i = 0; i < round.WordLength(); ++i) {
         const QChar c = round.Letter(i);
-        spoken << (!round.IsShown(i)       ? QStringLiteral("blank")
-                   : c == QLatin1Char(' ') ? QStringLiteral("space")
+        spoken << (!round.IsShown(i)       ? Hangman::tr("blank")
+                   : c == QLatin1Char(' ') ? Hangman::tr("space")
                                            : QString(c));
     }
     return spoken.join(QLatin1Char(' '));
+}
+
+// Whether the guess found its letter in the word, shown or still waiting (the O of Œ).
+bool InWord(const std::vector<RoundStep>& steps)
+{
+    return steps.front().What == RoundStep::Kind::Revealed || steps.front().What == RoundStep::Kind::Matched;
 }
 
 } // namespace
@@ -74,14 +80,14 @@ QString Hangman::AnnouncedGuess(int index, const std::vector<RoundStep>& steps) 
     const GameRound& round = CurrentRound();
     const QChar letter(u'A' + index);
     if (steps.empty())
-        return QStringLiteral("%1, already guessed").arg(letter);
+        return Hangman::tr("%1, already guessed").arg(letter);
     const bool lost = steps.back().What == RoundStep::Kind::Lost;
     const int left = GameRound::Parts - round.MissCount() - (lost ? 1 : 0);
-    if (steps.front().What == RoundStep::Kind::Revealed)
-        return QStringLiteral("%1, in the word. %2, %3")
+    if (InWord(steps))
+        return Hangman::tr("%1, in the word. %2, %3")
             .arg(letter)
             .arg(SpokenPattern(round), Hangman::GuessesLeftText(left));
-    return QStringLiteral("%1, not in the word. %2").arg(letter).arg(Hangman::GuessesLeftText(left));
+    return Hangman::tr("%1, not in the word. %2").arg(letter).arg(Hangman::GuessesLeftText(left));
 }
 
 void Hangman::Announce(const QString& text) { Speech->Say(text); }
@@ -98,8 +104,7 @@ bool Hangman::PlayGuess(int index)
     Announce(AnnouncedGuess(index, steps));
     LetterKey* key = Label1[index];
     key->setEnabled(false);
-    key->SetGuess(steps.front().What == RoundStep::Kind::Revealed ? LetterKey::Guess::InWord
-                                                                  : LetterKey::Guess::NotInWord);
+    key->SetGuess(InWord(steps) ? LetterKey::Guess::InWord : LetterKey::Guess::NotInWord);
     const int game = CurrentRound().GameNumber();
     for (const RoundStep& step : steps) {
         // Events let in between steps may have started another game: its board is not this one's.
@@ -126,6 +131,7 @@ bool Hangman::PlayGuess(int index)
             RunResultSequence<Sorry>(*this);
             DoEvents();
             return true;
+        case RoundStep::Kind::Matched: break;
         }
         // Paint each step now; a step that ends the game is painted before its pause.
         DoEvents();

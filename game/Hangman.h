@@ -45,7 +45,8 @@ public:
         HowToPlay,
         HelpTopics,
         TechSupport,
-        About
+        About,
+        Accents
     };
     // `checked` is a checkable item's mark as the user just set it.
     virtual void Run(Hangman& game, Command command, bool checked) = 0;
@@ -99,6 +100,8 @@ public:
     QAction* HintsEnabledMenu = nullptr;
     QAction* WhenShownMenu = nullptr;
     QAction* EnableKeyboardMenu = nullptr;
+    QMenu* OptionsMenu = nullptr;
+    QAction* AccentsMenu = nullptr;
     QAction* ExitMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* EditDatabaseMenu = nullptr;
@@ -122,6 +125,7 @@ public:
     void HintsEnabledMenu_Click();
     void WhenShownMenu_Click();
     void EnableKeyboardMenu_Click();
+    void AccentsMenu_Click();
     void ExitMenu_Click();
     void EditDatabaseMenu_Click();
     void TransferToDatabaseMenu_Click();
@@ -149,6 +153,8 @@ public:
     void ShowHints(GameRound::HintButtonChange change);
     // Keyboard entry on or off, and its check mark.
     void ShowKeyboard(bool on);
+    // The check mark of accented letters by their plain key.
+    void ShowAccents(bool on);
     // While on (the window inactive), the window is drawn from a kept image instead of through Paint.
     void SetPersistentDrawing(bool on);
     // The end-of-game rule for the recent words, as the next game starts after a result.

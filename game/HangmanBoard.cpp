@@ -149,7 +149,7 @@ void Hangman::BuildBoard()
     SetBackColour(DatabaseLabel, Grey);
 
     // Created after the letter-key panel so that it is drawn above it.
-    HintButton = new QPushButton(QStringLiteral("Show Hint"), Board);
+    HintButton = new QPushButton(Hangman::tr("Show Hint"), Board);
     HintButton->setObjectName(QStringLiteral("HintButton"));
     HintButton->setGeometry(TwipsRect(4440, 2760, 1155, 375));
     HintButton->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -165,31 +165,34 @@ void Hangman::BuildBoard()
 void Hangman::BuildMenus()
 {
     MenuBar = new QMenuBar(this);
-    GameMenu = MenuBar->addMenu(QStringLiteral("&Game"));
-    CreateNewMenu = GameMenu->addAction(QStringLiteral("&Create New Word List"));
-    SelectDatabaseMenu = GameMenu->addAction(QStringLiteral("&Select Word List"));
-    BeginGameMenu = GameMenu->addAction(QStringLiteral("&Restart Game"));
+    GameMenu = MenuBar->addMenu(Hangman::tr("&Game"));
+    CreateNewMenu = GameMenu->addAction(Hangman::tr("&Create New Word List"));
+    SelectDatabaseMenu = GameMenu->addAction(Hangman::tr("&Select Word List"));
+    BeginGameMenu = GameMenu->addAction(Hangman::tr("&Restart Game"));
     BeginGameMenu->setEnabled(false);
     GameMenu->addSeparator();
-    HintsMenu = GameMenu->addMenu(QStringLiteral("&Hints"));
-    HintsEnabledMenu = HintsMenu->addAction(QStringLiteral("&Enable Hints"));
+    HintsMenu = GameMenu->addMenu(Hangman::tr("&Hints"));
+    HintsEnabledMenu = HintsMenu->addAction(Hangman::tr("&Enable Hints"));
     HintsEnabledMenu->setCheckable(true);
     HintsEnabledMenu->setChecked(true);
-    WhenShownMenu = HintsMenu->addAction(QStringLiteral("&When Shown"));
-    EnableKeyboardMenu = GameMenu->addAction(QStringLiteral("Enable &Keyboard"));
+    WhenShownMenu = HintsMenu->addAction(Hangman::tr("&When Shown"));
+    EnableKeyboardMenu = GameMenu->addAction(Hangman::tr("Enable &Keyboard"));
     EnableKeyboardMenu->setCheckable(true);
     GameMenu->addSeparator();
-    ExitMenu = GameMenu->addAction(QStringLiteral("E&xit"));
-    EditMenu = MenuBar->addMenu(QStringLiteral("&Edit"));
-    EditDatabaseMenu = EditMenu->addAction(QStringLiteral("&Edit Word List"));
-    TransferToDatabaseMenu = EditMenu->addAction(QStringLiteral("&Transfer Words"));
-    HelpMenu = MenuBar->addMenu(QStringLiteral("&Help"));
-    HowToPlayMenu = HelpMenu->addAction(QStringLiteral("How To &Play"));
-    HelpTopicsMenu = HelpMenu->addAction(QStringLiteral("Help &Topics"));
+    ExitMenu = GameMenu->addAction(Hangman::tr("E&xit"));
+    EditMenu = MenuBar->addMenu(Hangman::tr("&Edit"));
+    EditDatabaseMenu = EditMenu->addAction(Hangman::tr("&Edit Word List"));
+    TransferToDatabaseMenu = EditMenu->addAction(Hangman::tr("&Transfer Words"));
+    OptionsMenu = MenuBar->addMenu(Hangman::tr("&Options"));
+    AccentsMenu = OptionsMenu->addAction(Hangman::tr("&Accented Letters by Plain Key"));
+    AccentsMenu->setCheckable(true);
+    HelpMenu = MenuBar->addMenu(Hangman::tr("&Help"));
+    HowToPlayMenu = HelpMenu->addAction(Hangman::tr("How To &Play"));
+    HelpTopicsMenu = HelpMenu->addAction(Hangman::tr("Help &Topics"));
     HelpMenu->addSeparator();
-    TechSupportMenu = HelpMenu->addAction(QStringLiteral("Technical &Support"));
+    TechSupportMenu = HelpMenu->addAction(Hangman::tr("Technical &Support"));
     HelpMenu->addSeparator();
-    AboutHangmanMenu = HelpMenu->addAction(QStringLiteral("&About Lumo Hangman"));
+    AboutHangmanMenu = HelpMenu->addAction(Hangman::tr("&About Lumo Hangman"));
 }
 
 void Hangman::ShowIdleBoard()
@@ -208,7 +211,7 @@ void Hangman::DescribeBoard()
     // no word is on the board.
     const auto drawn = std::count_if(GallowsParts.begin(), GallowsParts.end(),
                                      [](const ShapeControl* part) { return part->isVisible(); });
-    const QString left = SSPanel4->SpokenWord() == QLatin1String("No word")
+    const QString left = SSPanel4->SpokenWord() == WordPanel::tr("No word")
                              ? QString()
                              : GuessesLeftText(int(10 - drawn));
     SSPanel4->setAccessibleDescription(left);
@@ -217,7 +220,7 @@ void Hangman::DescribeBoard()
 
 QString Hangman::GuessesLeftText(int left)
 {
-    return left == 1 ? QStringLiteral("1 guess left") : QStringLiteral("%1 guesses left").arg(left);
+    return left == 1 ? Hangman::tr("1 guess left") : Hangman::tr("%1 guesses left").arg(left);
 }
 
 void Hangman::HideGallows()

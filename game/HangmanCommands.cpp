@@ -26,6 +26,7 @@ void Hangman::ConnectCommands()
     on(HintsEnabledMenu, &Hangman::HintsEnabledMenu_Click);
     on(WhenShownMenu, &Hangman::WhenShownMenu_Click);
     on(EnableKeyboardMenu, &Hangman::EnableKeyboardMenu_Click);
+    on(AccentsMenu, &Hangman::AccentsMenu_Click);
     on(ExitMenu, &Hangman::ExitMenu_Click);
     on(EditDatabaseMenu, &Hangman::EditDatabaseMenu_Click);
     on(TransferToDatabaseMenu, &Hangman::TransferToDatabaseMenu_Click);
@@ -83,6 +84,7 @@ void Hangman::EnableKeyboardMenu_Click()
 {
     Run(*this, HangmanShell::Command::Keyboard, EnableKeyboardMenu->isChecked());
 }
+void Hangman::AccentsMenu_Click() { Run(*this, HangmanShell::Command::Accents, AccentsMenu->isChecked()); }
 void Hangman::ExitMenu_Click() { Run(*this, HangmanShell::Command::Exit); }
 void Hangman::EditDatabaseMenu_Click() { Run(*this, HangmanShell::Command::EditList); }
 void Hangman::TransferToDatabaseMenu_Click() { Run(*this, HangmanShell::Command::Transfer); }
@@ -103,6 +105,8 @@ void Hangman::ShowOpenedList(const QString& path)
 void Hangman::ShowListPath(const QString& path) { DatabaseLabel->setText(path); }
 
 void Hangman::ShowRestartEnabled(bool enabled) { BeginGameMenu->setEnabled(enabled); }
+
+void Hangman::ShowAccents(bool on) { AccentsMenu->setChecked(on); }
 
 void Hangman::ShowKeyboard(bool on)
 {

@@ -21,7 +21,7 @@ void Hangman::HintsEnabledMenu_Click()
 void Hangman::WhenShownMenu_Click()
 {
     const QString answer = Dialogs().InputBox(
-        QStringLiteral("How many guesses remaining when hints are enabled? (0 disables hints, for "
+        Hangman::tr("How many guesses remaining when hints are enabled? (0 disables hints, for "
                        "10 they are always enabled)"),
         QString::number(CurrentRound().HintThreshold()));
     const std::optional<qint64> number = RoundedNumber(answer);

@@ -22,8 +22,8 @@ void LetterKey::SetGuess(Guess guess)
 QString LetterKey::GuessText() const
 {
     switch (Outcome) {
-    case Guess::InWord: return QStringLiteral("in the word");
-    case Guess::NotInWord: return QStringLiteral("not in the word");
+    case Guess::InWord: return LetterKey::tr("in the word");
+    case Guess::NotInWord: return LetterKey::tr("not in the word");
     case Guess::None: break;
     }
     return {};

@@ -30,7 +30,7 @@ ResultDialog::ResultDialog(const Form& form) : Outcome(form.Outcome)
         SetForeColour(this, Qt::black);
     }
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(ResultDialog::tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(InTwips(form.OKButton));
     OKButton->setFont(FormFont(QStringLiteral("Arial"), 8.25));
@@ -52,11 +52,11 @@ ResultDialog::ResultDialog(const Form& form) : Outcome(form.Outcome)
     AutoSize(Label1);
 
     const QFont text = TextFont();
-    Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("WORD:"), InTwips(form.Label2), text);
+    Label2 = AddLabel(this, QStringLiteral("Label2"), ResultDialog::tr("WORD:"), InTwips(form.Label2), text);
     SetForeColour(Label2, Qt::black);
     AutoSize(Label2);
     WordLabel = AddLabel(this, QStringLiteral("WordLabel"), form.WordCaption, InTwips(form.WordLabel), text);
-    DefLabel = AddLabel(this, QStringLiteral("DefLabel"), QStringLiteral("DEFINITION:"),
+    DefLabel = AddLabel(this, QStringLiteral("DefLabel"), ResultDialog::tr("DEFINITION:"),
                         InTwips(form.DefLabel), text);
     AutoSize(DefLabel);
     DefinitionLabel = AddLabel(this, QStringLiteral("DefinitionLabel"), QString(),
@@ -74,7 +74,7 @@ void ResultDialog::ShowResult(const QString& word, const QString& definition)
     // What a screen reader says as the dialog opens: its name, this, and then the labels it reads
     // by itself, the definition among them, so the definition is not said a second time here.
     setAccessibleName(Outcome);
-    setAccessibleDescription(QStringLiteral("The word was %1.").arg(word));
+    setAccessibleDescription(ResultDialog::tr("The word was %1.").arg(word));
 }
 
 void ResultDialog::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 1); }

@@ -35,22 +35,22 @@ QString WordPanel::SpokenWord() const
     const auto last = std::find_if(cells.crbegin(), cells.crend(),
                                    [](const WordSlot* s) { return !s->isHidden(); });
     if (last == cells.crend())
-        return QStringLiteral("No word");
+        return WordPanel::tr("No word");
     const qsizetype length = cells.crend() - last;
     QStringList spoken;
     int letters = 0;
     for (qsizetype i = 0; i < length; ++i) {
         const WordSlot* slot = cells[i];
         if (slot->isHidden()) {
-            spoken << QStringLiteral("space");
+            spoken << WordPanel::tr("space");
             continue;
         }
         ++letters;
         const QString shown = slot->text().trimmed();
-        spoken << (shown.isEmpty() ? QStringLiteral("blank") : shown);
+        spoken << (shown.isEmpty() ? WordPanel::tr("blank") : shown);
     }
-    return QStringLiteral("%1, %2 %3")
+    return WordPanel::tr("%1, %2 %3")
         .arg(spoken.join(QLatin1Char(' ')))
         .arg(letters)
-        .arg(letters == 1 ? QStringLiteral("letter") : QStringLiteral("letters"));
+        .arg(letters == 1 ? WordPanel::tr("letter") : WordPanel::tr("letters"));
 }

@@ -4,6 +4,7 @@
 #include "core/RunError.h"
 #include "platform/ProgramWindow.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -45,8 +46,8 @@ QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswe
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultAnswer);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(QCoreApplication::translate("RealDialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("RealDialogs", "Cancel"));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -56,7 +57,7 @@ QString RealDialogs::OpenFile(const FileDialogRequest& request)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("RealDialogs", "Open"));
     if (!request.Folder.isEmpty())
         dialog.setDirectory(request.Folder);
     const QStringList filters = QtNameFilters(request.Filter);

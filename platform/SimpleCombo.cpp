@@ -27,7 +27,7 @@ void SimpleCombo::FollowTyping(const QString& text)
 {
     const int found = ListBox->FollowTypedText(text);
     if (!TrimSpaces(text).isEmpty())
-        Speech->Say(found >= 0 ? TrimSpaces(ListBox->List(found)) : QStringLiteral("No match"));
+        Speech->Say(found >= 0 ? TrimSpaces(ListBox->List(found)) : SimpleCombo::tr("No match"));
 }
 
 void SimpleCombo::SelectField()

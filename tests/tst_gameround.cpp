@@ -45,7 +45,7 @@ GameRound RoundOn(const QString& word, bool hintsOn = true, qint16 threshold = 1
 }
 
 // The steps of one guess in short: R<slot><letter> revealed, P<part> added, H hint due, W won,
-// L lost; guesses are separated by "|".
+// L lost, M matched (in the word, nothing shown yet); guesses are separated by "|".
 QString StepsText(const std::vector<RoundStep>& steps)
 {
     QStringList parts;
@@ -58,6 +58,7 @@ QString StepsText(const std::vector<RoundStep>& steps)
         case RoundStep::Kind::HintDue: parts << QStringLiteral("H"); break;
         case RoundStep::Kind::Won: parts << QStringLiteral("W"); break;
         case RoundStep::Kind::Lost: parts << QStringLiteral("L"); break;
+        case RoundStep::Kind::Matched: parts << QStringLiteral("M"); break;
         }
     }
     return parts.join(QLatin1Char(' '));

@@ -11,6 +11,7 @@
 #include "core/Tick.h"
 #include "wordlist/WordRecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ void CopyLiveRecords(const QString& path, int listFile, SafeSave::Replacement& c
     if (records > MaxStoredRecords)
         throw RunError{
             ErrorNumber::BadRecordNumber,
-            QStringLiteral("%1 holds %2 records, more than the %3 a word list may hold; it was not "
+            QCoreApplication::translate("Hangman1", "%1 holds %2 records, more than the %3 a word list may hold; it was not "
                            "compacted")
                 .arg(QFileInfo(path).absoluteFilePath(), QString::number(records),
                      QString::number(MaxStoredRecords)),
@@ -120,7 +121,7 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
         compacted.Commit();
     } catch (RunError& error) {
         if (compacted.IsCommitted()) {
-            error.Description += QStringLiteral(": %1 is compacted, but not yet flushed to disk").arg(list);
+            error.Description += QCoreApplication::translate("Hangman1", ": %1 is compacted, but not yet flushed to disk").arg(list);
             throw;
         }
         // The backup may be a link to the list's own file (made, but its folder not flushed, or the
@@ -135,9 +136,9 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
 QString ErrorReportText(const QString& where, const RunError& error)
 {
     const QChar cr(13);
-    return QStringLiteral("ERROR") + cr + cr + QStringLiteral("Module: ") + where + cr +
-           QStringLiteral("Error Number: ") + QString::number(error.Number) + cr +
-           QStringLiteral("Description: ") + error.Description + cr;
+    return QCoreApplication::translate("Hangman1", "ERROR") + cr + cr + QCoreApplication::translate("Hangman1", "Module: ") + where + cr +
+           QCoreApplication::translate("Hangman1", "Error Number: ") + QString::number(error.Number) + cr +
+           QCoreApplication::translate("Hangman1", "Description: ") + error.Description + cr;
 }
 
 // A list that is not there to open as a list: no name, no such folder, no plain file, not this
@@ -290,7 +291,7 @@ bool IsReadOnlyList(const QString& path)
 
 QString ReadOnlyListMessage(const QString& path)
 {
-    return QStringLiteral("%1 may only be read: you can play it, but words cannot be added to it, "
+    return QCoreApplication::translate("Hangman1", "%1 may only be read: you can play it, but words cannot be added to it, "
                           "changed or deleted.")
         .arg(path);
 }
@@ -370,7 +371,8 @@ void WaitSinceMark(qint16 ms)
 
 FileDialogRequest WordListDialog(const QString& title)
 {
-    return {QStringLiteral("Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1, title, true, {}};
+    return {QCoreApplication::translate("Hangman1", "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1,
+            title, true, {}};
 }
 
 FileDialogRequest ListToOpenDialog()
@@ -379,8 +381,9 @@ FileDialogRequest ListToOpenDialog()
     const QString& current = Lists().WordListPath;
     if (current.isEmpty() ||
         QFileInfo(current).absolutePath() == QFileInfo(DataFolder()).absoluteFilePath() ||
+        QFileInfo(current).absolutePath() == QFileInfo(LanguageFolder()).absoluteFilePath() ||
         SafeSave::SameFile(current, SampleCopyPath()))
-        request.Folder = DataFolder();
+        request.Folder = LanguageFolder();
     return request;
 }
 

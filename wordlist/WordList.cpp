@@ -7,6 +7,7 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ constexpr int BlockRecords = 960;
 RunError ListFull()
 {
     return RunError{ErrorNumber::BadRecordNumber,
-                    QStringLiteral("The word list is full: the game reads no more than %1 words, so "
+                    QCoreApplication::translate("WordList", "The word list is full: the game reads no more than %1 words, so "
                                    "the word was not added")
                         .arg(WordRecord::MaxRecords),
                     {}};
