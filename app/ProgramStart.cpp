@@ -62,14 +62,19 @@ void NameProgram()
     QApplication::setDesktopFileName(QStringLiteral("org.example.LumoHangman"));
 }
 
-void StartProgram()
+void UseProgramFonts()
 {
-    NameProgram();
-    InstallTranslations(InterfaceLanguage());
     // The windows ask for the classic "MS Sans Serif", which fontconfig maps to a much wider face;
     // Liberation Sans (Arial's metrics) keeps captions within the boxes laid out for them.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+}
+
+void StartProgram()
+{
+    NameProgram();
+    InstallTranslations(InterfaceLanguage());
+    UseProgramFonts();
     // The title window hides before the game window shows; the program ends only through the
     // game window's Exit or close box.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -30,7 +30,7 @@ Welcome::Welcome()
     move(Twips(1500), Twips(2490));
 
     Label1 = PlaceSansSerif(new QLabel(Welcome::tr("Welcome to Lumo Hangman. Before starting, you must "
-                                                      "open a word list. Select an option below.")),
+                                                   "open a word list. Select an option below.")),
                             this, "Label1", TwipsRect(300, 180, 4395, 495));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -25,9 +25,9 @@ bool IsGuessable(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; }
 
 // The plain letters of Windows-1252's accented capitals, from U+00C0 (À) to U+00DF (ß): "" where
 // no key guesses the letter (×, Þ).
-constexpr const char* LatinCapitalKeys[] = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-    "D", "N", "O", "O", "O", "O", "O", "",  "O", "U", "U", "U", "U", "Y", "",   "S"};
+constexpr const char* LatinCapitalKeys[] = {"A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E",
+                                            "E", "I", "I", "I", "I", "D", "N",  "O", "O", "O", "O",
+                                            "O", "",  "O", "U", "U", "U", "U",  "Y", "",  "S"};
 
 // A word made only of underscores (or no word at all) is found again in its own blanks for ever;
 // blanking it would change nothing anyway.

@@ -25,8 +25,8 @@ GameSettings GameSettings::Read()
                                                 QStringLiteral("1")))
                            .value_or(settings.Guesses);
     settings.Keyboard = StoredFlag(QStringLiteral("Keyboard"), settings.Keyboard);
-    settings.AccentsByPlainLetter =
-        StoredFlag(QStringLiteral("AccentsByPlainLetter"), !InterfaceLanguage().isEmpty());
+    settings.AccentsByPlainLetter = StoredFlag(QStringLiteral("AccentsByPlainLetter"),
+                                               !InterfaceLanguage().isEmpty());
     return settings;
 }
 

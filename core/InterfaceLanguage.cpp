@@ -11,6 +11,8 @@ std::optional<QString>& ChosenLanguage()
     static std::optional<QString> language;
     return language;
 }
+
+int Generation = 0;
 } // namespace
 
 const QStringList& TranslatedLanguages()
@@ -24,8 +26,10 @@ QString InterfaceLanguageFor(const QStringList& uiLanguages)
 {
     for (const QString& name : uiLanguages) {
         // "fr_FR.UTF-8", "fr-FR", "fr": the language is what comes before the territory.
-        const QString code = name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0)
-                                 .section(QLatin1Char('.'), 0, 0).toLower();
+        const QString code = name.section(QLatin1Char('_'), 0, 0)
+                                 .section(QLatin1Char('-'), 0, 0)
+                                 .section(QLatin1Char('.'), 0, 0)
+                                 .toLower();
         if (code == QLatin1String("en"))
             return {};
         if (TranslatedLanguages().contains(code))
@@ -41,4 +45,14 @@ QString InterfaceLanguage()
     return *ChosenLanguage();
 }
 
-void SetInterfaceLanguage(const QString& language) { ChosenLanguage() = language; }
+void SetInterfaceLanguage(const QString& language)
+{
+    ChosenLanguage() = language;
+    ++Generation;
+}
+
+int InterfaceLanguageGeneration()
+{
+    InterfaceLanguage(); // the desktop's choice counts as the first
+    return Generation;
+}

@@ -17,3 +17,6 @@ QString InterfaceLanguageFor(const QStringList& uiLanguages);
 // Sets the interface language for the rest of the run (the tests' way to play in one); called
 // before any window is made. Empty for English.
 void SetInterfaceLanguage(const QString& language);
+// Counts the changes of the interface language, so that what depends on it (the lists' collation)
+// knows when to make itself again.
+int InterfaceLanguageGeneration();

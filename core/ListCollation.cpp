@@ -11,13 +11,17 @@
 namespace {
 const QCollator& Collator()
 {
-    static const QCollator collator = [] {
+    // Made again only when the interface language changes (the tests play in several).
+    static int madeFor = -1;
+    static QCollator collator;
+    if (madeFor != InterfaceLanguageGeneration()) {
+        madeFor = InterfaceLanguageGeneration();
         // The interface language's order (Spanish puts ñ after n); English's, as ever, otherwise.
         const QString language = InterfaceLanguage();
-        QCollator c(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(language));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
+        collator = QCollator(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(language));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
     return collator;
 }
 } // namespace

@@ -57,7 +57,9 @@ int TryLockFolder(const QString& path, bool& busy)
 RunError Busy(const QString& path)
 {
     return RunError{ErrorNumber::PermissionDenied,
-                    QCoreApplication::translate("ListLock", "%1 is being changed by another program; try again in a moment").arg(path),
+                    QCoreApplication::translate(
+                        "ListLock", "%1 is being changed by another program; try again in a moment")
+                        .arg(path),
                     path};
 }
 

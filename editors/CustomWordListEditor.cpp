@@ -128,8 +128,8 @@ CustomWordListEditor::CustomWordListEditor()
     layout->addWidget(client);
 
     Frame1 = PlaceSansSerif(new QGroupBox, client, "Frame1", TwipsRect(60, 120, 5895, 855));
-    Label1 = Caption(Frame1, "Label1", CustomWordListEditor::tr("Source Word List:"), TwipsRect(120, 240, 1395, 195),
-                     true);
+    Label1 = Caption(Frame1, "Label1", CustomWordListEditor::tr("Source Word List:"),
+                     TwipsRect(120, 240, 1395, 195), true);
     SourceName = Caption(Frame1, "SourceName", QString(), TwipsRect(1440, 240, 4395, 255), false);
     Label2 = Caption(Frame1, "Label2", CustomWordListEditor::tr("Destination Word List:"),
                      TwipsRect(120, 540, 1695, 195), true);
@@ -141,8 +141,10 @@ CustomWordListEditor::CustomWordListEditor()
         if (overlap > 0)
             path->setGeometry(path->geometry().adjusted(overlap, 0, 0, 0));
     }
-    Label3 = Caption(client, "Label3", CustomWordListEditor::tr("Source"), TwipsRect(840, 1140, 510, 195), true);
-    Label4 = Caption(client, "Label4", CustomWordListEditor::tr("Destination"), TwipsRect(3720, 1200, 795, 195), true);
+    Label3 = Caption(client, "Label3", CustomWordListEditor::tr("Source"), TwipsRect(840, 1140, 510, 195),
+                     true);
+    Label4 = Caption(client, "Label4", CustomWordListEditor::tr("Destination"),
+                     TwipsRect(3720, 1200, 795, 195), true);
     DatabaseListBox = PlaceSansSerif(new SimpleCombo, client, "DatabaseListBox",
                                      TwipsRect(540, 1500, 2000, 3105));
     CustomWordListBox = PlaceSansSerif(new SortedListBox, client, "CustomWordListBox",
@@ -358,9 +360,10 @@ void CustomWordListEditor::DeleteButton_Click()
         LoadDestDatabase();
         index = CustomWordListBox->FindExact(word);
         if (index < 0)
-            throw RunError{ErrorNumber::PathFileAccess,
-                           CustomWordListEditor::tr("\"%1\" is no longer in %2").arg(word, lists.DestListPath),
-                           lists.DestListPath};
+            throw RunError{
+                ErrorNumber::PathFileAccess,
+                CustomWordListEditor::tr("\"%1\" is no longer in %2").arg(word, lists.DestListPath),
+                lists.DestListPath};
     };
     // A record that cannot be read is left alone rather than overwritten by an empty tombstone;
     // the word leaves the list only once its tombstone is on disk.

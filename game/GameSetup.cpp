@@ -74,7 +74,7 @@ void Hangman::RefuseGame()
 {
     Dialogs().MessageBox(
         Hangman::tr("Your word list has less than 2 words. You must select a word list with at least 2 "
-                       "words to play the game."));
+                    "words to play the game."));
     CurrentRound().Clear();
     ResetBoard();
 }

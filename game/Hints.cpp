@@ -22,7 +22,7 @@ void Hangman::WhenShownMenu_Click()
 {
     const QString answer = Dialogs().InputBox(
         Hangman::tr("How many guesses remaining when hints are enabled? (0 disables hints, for "
-                       "10 they are always enabled)"),
+                    "10 they are always enabled)"),
         QString::number(CurrentRound().HintThreshold()));
     const std::optional<qint64> number = RoundedNumber(answer);
     if (!number)

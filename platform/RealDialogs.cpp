@@ -4,8 +4,8 @@
 #include "core/RunError.h"
 #include "platform/ProgramWindow.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>

@@ -317,6 +317,8 @@ private slots:
                                "Edit",
                                "> Edit Word List",
                                "> Transfer Words",
+                               "Options",
+                               "> Accented Letters by Plain Key",
                                "Help",
                                "> How To Play",
                                "> Help Topics",

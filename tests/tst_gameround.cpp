@@ -31,11 +31,12 @@ private:
 float DrawOf(int record, int count) { return (float(record) - 0.5f) / float(count); }
 
 // A round started on `word` (the only live word of a two-record list).
-GameRound RoundOn(const QString& word, bool hintsOn = true, qint16 threshold = 1)
+GameRound RoundOn(const QString& word, bool hintsOn = true, qint16 threshold = 1, bool accents = false)
 {
     TableWords words({{word, QStringLiteral("a definition")}, {word, QStringLiteral("a definition")}});
     GameRound round;
     round.RestoreHints(hintsOn, threshold);
+    round.SetAccentsByPlainLetter(accents);
     SetRndOverride([] { return 0.0f; });
     const bool started = round.Start(words, {}, {});
     SetRndOverride({});
@@ -160,6 +161,103 @@ private slots:
         QTEST(letters, "letters");
         QTEST(shown, "shown");
         QCOMPARE(int(round.RevealedCount()), int(shown.count(QLatin1Char('+'))));
+    }
+
+    void accentedLettersAreGuessedByTheirPlainKey_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("board"); // "_" for a slot not shown
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("won");
+        QTest::newRow("E reveals É and shows it as stored") << "été" << true << "E"
+                                                            << "É_É"
+                                                            << "R0É R2É" << false;
+        QTest::newRow("the word is won when every slot shows") << "été" << true << "ET"
+                                                               << "ÉTÉ"
+                                                               << "R0É R2É|R1T W" << true;
+        QTest::newRow("plain and accented by one key") << "infirmière" << true << "INFRME"
+                                                       << "INFIRMIÈRE"
+                                                       << "R0I R3I R6I|R1N|R2F|R4R R8R|R5M|R7È R9E W" << true;
+        QTest::newRow("Ñ by N") << "niño" << true << "NIO"
+                                << "NIÑO"
+                                << "R0N R2Ñ|R1I|R3O W" << true;
+        QTest::newRow("ß by S") << "straße" << true << "STRAE"
+                                << "STRAßE"
+                                << "R0S R4ß|R1T|R2R|R3A|R5E W" << true;
+        QTest::newRow("Ç, with the space shown at once") << "ça va" << true << "CAV"
+                                                         << "ÇA VA"
+                                                         << "R0Ç|R1A R4A|R3V W" << true;
+        QTest::newRow("Œ waits for its second letter") << "cœur" << true << "CUO"
+                                                       << "C_U_"
+                                                       << "R0C|R2U|M" << false;
+        QTest::newRow("Œ shows once O and E are guessed") << "cœur" << true << "CUOER"
+                                                          << "CŒUR"
+                                                          << "R0C|R2U|M|R1Œ|R3R W" << true;
+        QTest::newRow("Æ from either order") << "æon" << true << "EAON"
+                                             << "ÆON"
+                                             << "M|R0Æ|R1O|R2N W" << true;
+        QTest::newRow("µ has no plain key: shown at once") << "µm" << true << "M"
+                                                           << "µM"
+                                                           << "R1M W" << true;
+        QTest::newRow("a miss still draws a part") << "été" << true << "Z"
+                                                   << "___"
+                                                   << "P0" << false;
+        // Off, as in English: accented letters are shown from the start and E finds only E.
+        QTest::newRow("off: É shown at once") << "été" << false << "ET"
+                                              << "ÉTÉ"
+                                              << "P0|R1T W" << true;
+    }
+    void accentedLettersAreGuessedByTheirPlainKey()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, accents);
+        QFETCH(QString, keys);
+        GameRound round = RoundOn(word, false, 1, accents);
+        QTEST(Play(round, keys), "steps");
+        QString board;
+        for (int i = 0; i < round.WordLength(); ++i)
+            board += round.IsShown(i) ? round.Letter(i) : QLatin1Char('_');
+        QTEST(board, "board");
+        QFETCH(bool, won);
+        QCOMPARE(round.RevealedCount() == round.WordLength(), won);
+    }
+
+    void aRuleChangedInPlayCountsFromTheNextWord()
+    {
+        GameRound round = RoundOn(QStringLiteral("été"), false, 1, true);
+        round.SetAccentsByPlainLetter(false);
+        QCOMPARE(Play(round, QStringLiteral("E")), QStringLiteral("R0É R2É"));
+        QCOMPARE(round.Hint(), QStringLiteral("a definition"));
+    }
+
+    void theHintFindsTheWordIgnoringAccents_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("as written") << "été"
+                                    << "En été il fait chaud." << true << "En ___ il fait chaud.";
+        QTest::newRow("written plain, in capitals")
+            << "été"
+            << "ETE: la saison chaude." << true << "___: la saison chaude.";
+        QTest::newRow("Œ written as two letters") << "cœur"
+                                                  << "Le coeur bat." << true << "Le _____ bat.";
+        QTest::newRow("two letters written as Œ") << "coeur"
+                                                  << "Le cœur bat." << true << "Le ____ bat.";
+        QTest::newRow("every time") << "niño"
+                                    << "Un nino, otro NIÑO." << true << "Un ____, otro ____.";
+        QTest::newRow("off: only as written") << "café"
+                                              << "Un cafe, un café." << false << "Un cafe, un ____.";
+    }
+    void theHintFindsTheWordIgnoringAccents()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        QFETCH(bool, accents);
+        QTEST(GameRound::HintText(word, definition, accents), "hint");
     }
 
     void theHintIsDueAtTheThreshold_data()

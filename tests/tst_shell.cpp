@@ -140,6 +140,8 @@ private slots:
             QStringLiteral("\"&Edit\""),
             QStringLiteral("> \"&Edit Word List\""),
             QStringLiteral("> \"&Transfer Words\""),
+            QStringLiteral("\"&Options\""),
+            QStringLiteral("> \"&Accented Letters by Plain Key\" [ ]"),
             QStringLiteral("\"&Help\""),
             QStringLiteral("> \"How To &Play\""),
             QStringLiteral("> \"Help &Topics\""),

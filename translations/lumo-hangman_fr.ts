@@ -5,700 +5,705 @@
     <name>AboutForm</name>
     <message>
         <source>Version %1.%2.%3 for %4 %5-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3 pour %4 %5 bits</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumo Hangman</translation>
     </message>
 </context>
 <context>
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot introuvable</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot&#xa0;:</translation>
     </message>
     <message>
         <source>Add to source word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste source</translation>
     </message>
     <message>
         <source>Add to destination word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la destination</translation>
     </message>
     <message>
         <source>Definition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>FÉLICITATIONS&#xa0;!</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle liste de mots</translation>
     </message>
     <message>
         <source>Create by entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer en tapant des mots</translation>
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer en transférant des mots d’une autre liste</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom pour le nouveau fichier</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un nom pour le nouveau fichier.</translation>
     </message>
     <message>
         <source> already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà. Ouverture du fichier existant.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert de mots</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la liste &amp;source</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la liste de &amp;destination</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste source&#xa0;:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de destination&#xa0;:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Search source</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans la source</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une liste de destination.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez choisir une liste source.</translation>
     </message>
     <message>
         <source>%1 copied to the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié dans la liste de destination</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne figure plus dans %2</translation>
     </message>
     <message>
         <source>%1 deleted from the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supprimé de la liste de destination</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier source doit être différent du fichier de destination.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de destination doit être différent du fichier source.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de listes de mots</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de mots</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne figure plus dans %2</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supprimé</translation>
     </message>
 </context>
 <context>
     <name>GameRound</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d’indice pour ce mot dans la liste.</translation>
     </message>
 </context>
 <context>
     <name>HMTitlePage</name>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
 </context>
 <context>
     <name>Hangman</name>
     <message>
         <source>New game, 1 letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, 1 lettre</translation>
     </message>
     <message>
         <source>New game, %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie, %1 lettres</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre liste contient moins de 2 mots. Pour jouer, vous devez choisir une liste d’au moins 2 mots.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
     </message>
     <message>
         <source>%1, already guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, déjà proposée</translation>
     </message>
     <message>
         <source>%1, in the word. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans le mot. %2, %3</translation>
     </message>
     <message>
         <source>%1, not in the word. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas dans le mot. %2</translation>
     </message>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle liste de mots</translation>
     </message>
     <message>
         <source>&amp;Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir une liste de mots</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer la partie</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indices</translation>
     </message>
     <message>
         <source>&amp;Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activer les indices</translation>
     </message>
     <message>
         <source>&amp;When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quand les afficher</translation>
     </message>
     <message>
         <source>Enable &amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activer le clavier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier la liste de mots</translation>
     </message>
     <message>
         <source>&amp;Transfer Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transférer des mots</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>How To &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d’aide</translation>
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistance technique</translation>
     </message>
     <message>
         <source>&amp;About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Lumo Hangman</translation>
     </message>
     <message>
         <source>1 guess left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 essai restant</translation>
     </message>
     <message>
         <source>%1 guesses left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 essais restants</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>À combien d’essais restants les indices s’activent-ils&#xa0;? (0 les désactive&#xa0;; avec 10, ils sont toujours activés)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Accented Letters by Plain Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettres accentuées par la lettre sans accent</translation>
     </message>
 </context>
 <context>
     <name>Hangman1</name>
     <message>
         <source>%1 holds %2 records, more than the %3 a word list may hold; it was not compacted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 enregistrements, plus que les %3 que peut contenir une liste de mots&#xa0;; elle n’a pas été compactée</translation>
     </message>
     <message>
         <source>: %1 is compacted, but not yet flushed to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: %1 est compactée, mais pas encore écrite sur le disque</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <source>Module: </source>
-        <translation type="unfinished"></translation>
+        <translation>Module&#xa0;: </translation>
     </message>
     <message>
         <source>Error Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d’erreur&#xa0;: </translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;: </translation>
     </message>
     <message>
         <source>%1 may only be read: you can play it, but words cannot be added to it, changed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule&#xa0;: vous pouvez y jouer, mais pas y ajouter, modifier ou supprimer de mots.</translation>
     </message>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de données (*.DAT)|*.DAT|Tous les fichiers (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Lumo Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Lumo Hangman</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Type the first few letters of the word you&apos;re looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tapez les premières lettres du mot recherché&#xa0;:</translation>
     </message>
     <message>
         <source>Click the index entry you want, and then click Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l’entrée d’index voulue, puis sur Afficher.</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>Index entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées de l’index</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is installed in the same folder as Lumo Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est introuvable. Il est installé dans le même dossier que Lumo Hangman.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is larger than %2 KB: it is not a help file of Lumo Hangman, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» dépasse %2&#xa0;Ko&#xa0;: ce n’est pas un fichier d’aide de Lumo Hangman, il n’est donc pas lu.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>This help file has no topic %1. Try the &lt;a href=&quot;topic:contents&quot;&gt;contents&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier d’aide n’a pas de rubrique %1. Essayez le &lt;a href=&quot;topic:contents&quot;&gt;sommaire&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topics Found&lt;/h2&gt;
 &lt;p&gt;Topics about &quot;%1&quot;:&lt;/p&gt;
 &lt;ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Rubriques trouvées&lt;/h2&gt;
+&lt;p&gt;Rubriques sur «&#xa0;%1&#xa0;»&#xa0;:&lt;/p&gt;
+&lt;ul&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Lumo Hangman Help&lt;/h2&gt;
 &lt;p&gt;%1&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Aide de Lumo Hangman&lt;/h2&gt;
+&lt;p&gt;%1&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>LetterKey</name>
     <message>
         <source>in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le mot</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>pas dans le mot</translation>
     </message>
 </context>
 <context>
     <name>ListLock</name>
     <message>
         <source>%1 is being changed by another program; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours de modification par un autre programme&#xa0;; réessayez dans un instant</translation>
     </message>
 </context>
 <context>
     <name>RealDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation type="unfinished"></translation>
+        <translation>MOT&#xa0;:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFINITION&#xa0;:</translation>
     </message>
     <message>
         <source>The word was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot était %1.</translation>
     </message>
 </context>
 <context>
     <name>RunError</name>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou numéro de fichier incorrect</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Bad file mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’accès au fichier incorrect</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier déjà ouvert</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’entrée/sortie sur le périphérique</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà</translation>
     </message>
     <message>
         <source>Bad record length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur d’enregistrement incorrecte</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Bad record number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d’enregistrement incorrect</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Can&apos;t rename with different drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer vers un autre lecteur</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’accès au chemin ou au fichier</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin introuvable</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi Annuler.</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur définie par l’application ou par l’objet</translation>
     </message>
 </context>
 <context>
     <name>SimpleCombo</name>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance</translation>
     </message>
 </context>
 <context>
     <name>Sorry</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>PERDU&#xa0;!</translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez perdu</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Welcome to Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Lumo Hangman</translation>
     </message>
     <message>
         <source>Welcome to Lumo Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Lumo Hangman&#xa0;! Pour commencer, ouvrez une liste de mots. Choisissez une option ci-dessous.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la liste d’exemple, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une liste à ouvrir</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle liste</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome - </source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue - </translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>The word list is full: the game reads no more than %1 words, so the word was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots est pleine&#xa0;: le jeu ne lit pas plus de %1 mots, le mot n’a donc pas été ajouté</translation>
     </message>
 </context>
 <context>
     <name>WordPanel</name>
     <message>
         <source>No word</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>letter</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre</translation>
     </message>
     <message>
         <source>letters</source>
-        <translation type="unfinished"></translation>
+        <translation>lettres</translation>
     </message>
 </context>
 </TS>

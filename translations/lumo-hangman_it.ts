@@ -5,700 +5,705 @@
     <name>AboutForm</name>
     <message>
         <source>Version %1.%2.%3 for %4 %5-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1.%2.%3 per %4 a %5 bit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Lumo Hangman</translation>
     </message>
 </context>
 <context>
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola non trovata</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>Add to source word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi all&apos;origine</translation>
     </message>
     <message>
         <source>Add to destination word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla destinazione</translation>
     </message>
     <message>
         <source>Definition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizione:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizione</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPLIMENTI!</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai vinto</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una nuova lista di parole</translation>
     </message>
     <message>
         <source>Create by entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea inserendo parole</translation>
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea trasferendo parole da un&apos;altra lista</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome per il nuovo file</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi inserire il nome del nuovo file.</translation>
     </message>
     <message>
         <source> already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già. Verrà aperto il file esistente.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento parole</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri lista di &amp;origine</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri lista di &amp;destinazione</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di origine:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di destinazione:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Search source</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nella lista di origine</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi scegliere una lista di destinazione.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi scegliere una lista di origine.</translation>
     </message>
     <message>
         <source>%1 copied to the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola %1 copiata nella lista di destinazione</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è più in %2</translation>
     </message>
     <message>
         <source>%1 deleted from the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola %1 eliminata dalla lista di destinazione</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file di origine deve essere diverso da quello del file di destinazione.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file di destinazione deve essere diverso da quello del file di origine.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor della lista di parole</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definizione</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di parole</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è più in %2</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola %1 eliminata</translation>
     </message>
 </context>
 <context>
     <name>GameRound</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun suggerimento per questa parola nella lista.</translation>
     </message>
 </context>
 <context>
     <name>HMTitlePage</name>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio in corso</translation>
     </message>
 </context>
 <context>
     <name>Hangman</name>
     <message>
         <source>New game, 1 letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita, 1 lettera</translation>
     </message>
     <message>
         <source>New game, %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita, %1 lettere</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua lista ha meno di 2 parole. Per giocare devi scegliere una lista con almeno 2 parole.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>spazio</translation>
     </message>
     <message>
         <source>%1, already guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, già provata</translation>
     </message>
     <message>
         <source>%1, in the word. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, è nella parola. %2, %3</translation>
     </message>
     <message>
         <source>%1, not in the word. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, non è nella parola. %2</translation>
     </message>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerisci</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioco</translation>
     </message>
     <message>
         <source>&amp;Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crea nuova lista di parole</translation>
     </message>
     <message>
         <source>&amp;Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scegli lista di parole</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricomincia partita</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uggerimenti</translation>
     </message>
     <message>
         <source>&amp;Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attiva suggerimenti</translation>
     </message>
     <message>
         <source>&amp;When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quando mostrarli</translation>
     </message>
     <message>
         <source>Enable &amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva &amp;tastiera</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica lista di parole</translation>
     </message>
     <message>
         <source>&amp;Transfer Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trasferisci parole</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>How To &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come si gioca</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Argomenti della guida</translation>
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supporto tecnico</translation>
     </message>
     <message>
         <source>&amp;About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Lumo Hangman</translation>
     </message>
     <message>
         <source>1 guess left</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tentativo rimasto</translation>
     </message>
     <message>
         <source>%1 guesses left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tentativi rimasti</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Con quanti tentativi rimasti si attivano i suggerimenti? (0 li disattiva, con 10 sono sempre attivi)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Accented Letters by Plain Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lettere accentate con il tasto senza accento</translation>
     </message>
 </context>
 <context>
     <name>Hangman1</name>
     <message>
         <source>%1 holds %2 records, more than the %3 a word list may hold; it was not compacted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 record, più dei %3 che una lista di parole può contenere; non è stato compattato</translation>
     </message>
     <message>
         <source>: %1 is compacted, but not yet flushed to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 è stato compattato, ma non è ancora stato scritto su disco</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <source>Module: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo: </translation>
     </message>
     <message>
         <source>Error Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Numero errore: </translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione: </translation>
     </message>
     <message>
         <source>%1 may only be read: you can play it, but words cannot be added to it, changed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di sola lettura: puoi giocarci, ma non puoi aggiungere, modificare o eliminare parole.</translation>
     </message>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dati (*.DAT)|*.DAT|Tutti i file (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Lumo Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Lumo Hangman</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndietro</translation>
     </message>
     <message>
         <source>&amp;Type the first few letters of the word you&apos;re looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Digita le prime lettere della parola che cerchi:</translation>
     </message>
     <message>
         <source>Click the index entry you want, and then click Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sulla voce dell&apos;indice che ti interessa, poi su Visualizza.</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Index entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci dell&apos;indice</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is installed in the same folder as Lumo Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file della guida &quot;%1&quot;. Viene installato nella stessa cartella di Lumo Hangman.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is larger than %2 KB: it is not a help file of Lumo Hangman, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della guida &quot;%1&quot; è più grande di %2 KB: non è un file della guida di Lumo Hangman e non viene letto.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file della guida &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This help file has no topic %1. Try the &lt;a href=&quot;topic:contents&quot;&gt;contents&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file della guida non contiene l&apos;argomento %1. Torna al &lt;a href=&quot;topic:contents&quot;&gt;sommario&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topics Found&lt;/h2&gt;
 &lt;p&gt;Topics about &quot;%1&quot;:&lt;/p&gt;
 &lt;ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Argomenti trovati&lt;/h2&gt;
+&lt;p&gt;Argomenti su &quot;%1&quot;:&lt;/p&gt;
+&lt;ul&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Lumo Hangman Help&lt;/h2&gt;
 &lt;p&gt;%1&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Guida di Lumo Hangman&lt;/h2&gt;
+&lt;p&gt;%1&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>LetterKey</name>
     <message>
         <source>in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>è nella parola</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>non è nella parola</translation>
     </message>
 </context>
 <context>
     <name>ListLock</name>
     <message>
         <source>%1 is being changed by another program; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in fase di modifica da parte di un altro programma; riprova tra un momento</translation>
     </message>
 </context>
 <context>
     <name>RealDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation type="unfinished"></translation>
+        <translation>PAROLA:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFINIZIONE:</translation>
     </message>
     <message>
         <source>The word was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola era %1.</translation>
     </message>
 </context>
 <context>
     <name>RunError</name>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome o numero di file non valido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato</translation>
     </message>
     <message>
         <source>Bad file mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità file non valida</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>File già aperto</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di I/O della periferica</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file esiste già</translation>
     </message>
     <message>
         <source>Bad record length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza del record non valida</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura oltre la fine del file</translation>
     </message>
     <message>
         <source>Bad record number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di record non valido</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi file aperti</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato</translation>
     </message>
     <message>
         <source>Can&apos;t rename with different drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rinominare su un&apos;unità diversa</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accesso al percorso o al file</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso non trovato</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato scelto Annulla.</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore definito dall&apos;applicazione o dall&apos;oggetto</translation>
     </message>
 </context>
 <context>
     <name>SimpleCombo</name>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna corrispondenza</translation>
     </message>
 </context>
 <context>
     <name>Sorry</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>PECCATO!</translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai perso</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Welcome to Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Lumo Hangman</translation>
     </message>
     <message>
         <source>Welcome to Lumo Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Lumo Hangman. Prima di iniziare, apri una lista di parole: scegli una delle opzioni qui sotto.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la lista di esempio, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una lista da aprire</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una nuova lista</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome - </source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti - </translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>The word list is full: the game reads no more than %1 words, so the word was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista di parole è piena: il gioco non legge più di %1 parole, quindi la parola non è stata aggiunta</translation>
     </message>
 </context>
 <context>
     <name>WordPanel</name>
     <message>
         <source>No word</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna parola</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>spazio</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>letter</source>
-        <translation type="unfinished"></translation>
+        <translation>lettera</translation>
     </message>
     <message>
         <source>letters</source>
-        <translation type="unfinished"></translation>
+        <translation>lettere</translation>
     </message>
 </context>
 </TS>

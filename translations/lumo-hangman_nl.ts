@@ -5,700 +5,705 @@
     <name>AboutForm</name>
     <message>
         <source>Version %1.%2.%3 for %4 %5-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1.%2.%3 voor %4 %5-bit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Lumo Hangman</translation>
     </message>
 </context>
 <context>
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord niet gevonden</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord:</translation>
     </message>
     <message>
         <source>Add to source word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan bronlijst toevoegen</translation>
     </message>
     <message>
         <source>Add to destination word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan doellijst toevoegen</translation>
     </message>
     <message>
         <source>Definition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenis:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenis</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>GEFELICITEERD!</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt gewonnen</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe woordenlijst maken</translation>
     </message>
     <message>
         <source>Create by entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelf woorden intypen</translation>
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden overzetten uit een andere lijst</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef het nieuwe bestand een naam</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je moet een naam voor het nieuwe bestand opgeven.</translation>
     </message>
     <message>
         <source> already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation> bestaat al. Het bestaande bestand wordt geopend.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden overzetten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bronlijst openen</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doellijst openen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronlijst:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doellijst:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Search source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in bron</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je moet een doellijst kiezen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je moet een bronlijst kiezen.</translation>
     </message>
     <message>
         <source>%1 copied to the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gekopieerd naar de doellijst</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; staat niet meer in %2</translation>
     </message>
     <message>
         <source>%1 deleted from the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewist uit de doellijst</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het bronbestand moet anders zijn dan die van het doelbestand.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het doelbestand moet anders zijn dan die van het bronbestand.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijsteditor</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Betekenis</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; staat niet meer in %2</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewist</translation>
     </message>
 </context>
 <context>
     <name>GameRound</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit woord staat er geen hint in de woordenlijst.</translation>
     </message>
 </context>
 <context>
     <name>HMTitlePage</name>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met starten</translation>
     </message>
 </context>
 <context>
     <name>Hangman</name>
     <message>
         <source>New game, 1 letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel, 1 letter</translation>
     </message>
     <message>
         <source>New game, %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel, %1 letters</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je woordenlijst heeft minder dan 2 woorden. Kies een woordenlijst met minstens 2 woorden om te kunnen spelen.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>spatie</translation>
     </message>
     <message>
         <source>%1, already guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, al geraden</translation>
     </message>
     <message>
         <source>%1, in the word. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zit in het woord. %2, %3</translation>
     </message>
     <message>
         <source>%1, not in the word. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zit niet in het woord. %2</translation>
     </message>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon hint</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>&amp;Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe woordenlijst maken</translation>
     </message>
     <message>
         <source>&amp;Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst &amp;kiezen</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel &amp;opnieuw beginnen</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hints</translation>
     </message>
     <message>
         <source>&amp;Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints &amp;inschakelen</translation>
     </message>
     <message>
         <source>&amp;When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wanneer tonen</translation>
     </message>
     <message>
         <source>Enable &amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toetsenbord inschakelen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst &amp;bewerken</translation>
     </message>
     <message>
         <source>&amp;Transfer Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden &amp;overzetten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>How To &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zo speel je</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helponderwerpen</translation>
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Technische ondersteuning</translation>
     </message>
     <message>
         <source>&amp;About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over Lumo Hangman</translation>
     </message>
     <message>
         <source>1 guess left</source>
-        <translation type="unfinished"></translation>
+        <translation>nog 1 poging over</translation>
     </message>
     <message>
         <source>%1 guesses left</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %1 pogingen over</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij hoeveel resterende pogingen moet de hint verschijnen? (0 schakelt de hints uit, bij 10 zijn ze er altijd)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>&amp;Accented Letters by Plain Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letters met accent via gewone toets</translation>
     </message>
 </context>
 <context>
     <name>Hangman1</name>
     <message>
         <source>%1 holds %2 records, more than the %3 a word list may hold; it was not compacted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat %2 records, meer dan de %3 die een woordenlijst mag bevatten; de lijst is niet gecomprimeerd</translation>
     </message>
     <message>
         <source>: %1 is compacted, but not yet flushed to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 is gecomprimeerd, maar nog niet naar schijf weggeschreven</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FOUT</translation>
     </message>
     <message>
         <source>Module: </source>
-        <translation type="unfinished"></translation>
+        <translation>Module: </translation>
     </message>
     <message>
         <source>Error Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Foutnummer: </translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving: </translation>
     </message>
     <message>
         <source>%1 may only be read: you can play it, but words cannot be added to it, changed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is alleen-lezen: je kunt ermee spelen, maar woorden toevoegen, wijzigen of wissen kan niet.</translation>
     </message>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensbestanden (*.DAT)|*.DAT|Alle bestanden (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Lumo Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij Lumo Hangman</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;houd</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <source>&amp;Type the first few letters of the word you&apos;re looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de eerste &amp;letters van het woord dat je zoekt:</translation>
     </message>
     <message>
         <source>Click the index entry you want, and then click Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op het trefwoord dat je wilt en klik dan op Weergeven.</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weergeven</translation>
     </message>
     <message>
         <source>Index entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefwoorden</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is installed in the same folder as Lumo Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand &quot;%1&quot; is niet gevonden. Het wordt geïnstalleerd in dezelfde map als Lumo Hangman.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is larger than %2 KB: it is not a help file of Lumo Hangman, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand &quot;%1&quot; is groter dan %2 KB: het is geen helpbestand van Lumo Hangman en wordt niet gelezen.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand &quot;%1&quot; kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>This help file has no topic %1. Try the &lt;a href=&quot;topic:contents&quot;&gt;contents&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit helpbestand heeft geen onderwerp %1. Probeer de &lt;a href=&quot;topic:contents&quot;&gt;inhoud&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topics Found&lt;/h2&gt;
 &lt;p&gt;Topics about &quot;%1&quot;:&lt;/p&gt;
 &lt;ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Gevonden onderwerpen&lt;/h2&gt;
+&lt;p&gt;Onderwerpen over &quot;%1&quot;:&lt;/p&gt;
+&lt;ul&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Lumo Hangman Help&lt;/h2&gt;
 &lt;p&gt;%1&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Help bij Lumo Hangman&lt;/h2&gt;
+&lt;p&gt;%1&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>LetterKey</name>
     <message>
         <source>in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>zit in het woord</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>zit niet in het woord</translation>
     </message>
 </context>
 <context>
     <name>ListLock</name>
     <message>
         <source>%1 is being changed by another program; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt door een ander programma gewijzigd; probeer het zo meteen opnieuw</translation>
     </message>
 </context>
 <context>
     <name>RealDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation type="unfinished"></translation>
+        <translation>WOORD:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation type="unfinished"></translation>
+        <translation>BETEKENIS:</translation>
     </message>
     <message>
         <source>The word was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord was %1.</translation>
     </message>
 </context>
 <context>
     <name>RunError</name>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam of ongeldig bestandsnummer</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Bad file mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsmodus</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand is al geopend</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>In-/uitvoerfout op apparaat</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat al</translation>
     </message>
     <message>
         <source>Bad record length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige recordlengte</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf vol</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer voorbij einde van bestand</translation>
     </message>
     <message>
         <source>Bad record number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig recordnummer</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel bestanden</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd</translation>
     </message>
     <message>
         <source>Can&apos;t rename with different drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet hernoemen naar een ander station</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij toegang tot pad/bestand</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad niet gevonden</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is op Annuleren geklikt.</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Door toepassing of object gedefinieerde fout</translation>
     </message>
 </context>
 <context>
     <name>SimpleCombo</name>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomst</translation>
     </message>
 </context>
 <context>
     <name>Sorry</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>HELAAS!</translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt verloren</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Welcome to Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Lumo Hangman</translation>
     </message>
     <message>
         <source>Welcome to Lumo Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Lumo Hangman. Je moet eerst een woordenlijst openen. Kies hieronder een optie.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldlijst WORDS.DAT openen</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst kiezen</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe lijst maken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome - </source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom - </translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>The word list is full: the game reads no more than %1 words, so the word was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>De woordenlijst is vol: het spel leest niet meer dan %1 woorden, dus het woord is niet toegevoegd</translation>
     </message>
 </context>
 <context>
     <name>WordPanel</name>
     <message>
         <source>No word</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen woord</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>spatie</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>letter</source>
-        <translation type="unfinished"></translation>
+        <translation>letter</translation>
     </message>
     <message>
         <source>letters</source>
-        <translation type="unfinished"></translation>
+        <translation>letters</translation>
     </message>
 </context>
 </TS>

@@ -5,700 +5,705 @@
     <name>AboutForm</name>
     <message>
         <source>Version %1.%2.%3 for %4 %5-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1.%2.%3 para %4 de %5 bits</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Lumo Hangman</translation>
     </message>
 </context>
 <context>
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra não encontrada</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra:</translation>
     </message>
     <message>
         <source>Add to source word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir na lista de origem</translation>
     </message>
     <message>
         <source>Add to destination word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir na lista de destino</translation>
     </message>
     <message>
         <source>Definition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>PARABÉNS!</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhou</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova lista de palavras</translation>
     </message>
     <message>
         <source>Create by entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzir as palavras</translation>
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir palavras de outra lista</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome para o novo ficheiro</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem de introduzir o nome do novo ficheiro.</translation>
     </message>
     <message>
         <source> already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation> já existe. A abrir o ficheiro existente.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de palavras</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lista de &amp;origem</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lista de &amp;destino</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de origem:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de destino:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Search source</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar na origem</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem de selecionar uma lista de destino.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem de selecionar uma lista de origem.</translation>
     </message>
     <message>
         <source>%1 copied to the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra copiada para a lista de destino: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já não está em %2</translation>
     </message>
     <message>
         <source>%1 deleted from the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra apagada da lista de destino: %1</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do ficheiro de origem tem de ser diferente do nome do ficheiro de destino.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do ficheiro de destino tem de ser diferente do nome do ficheiro de origem.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de listas de palavras</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de palavras</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já não está em %2</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra apagada: %1</translation>
     </message>
 </context>
 <context>
     <name>GameRound</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma pista para esta palavra na lista.</translation>
     </message>
 </context>
 <context>
     <name>HMTitlePage</name>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar</translation>
     </message>
 </context>
 <context>
     <name>Hangman</name>
     <message>
         <source>New game, 1 letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo, 1 letra</translation>
     </message>
     <message>
         <source>New game, %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo, %1 letras</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua lista de palavras tem menos de 2 palavras. Para jogar, tem de selecionar uma lista com pelo menos 2 palavras.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>em branco</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espaço</translation>
     </message>
     <message>
         <source>%1, already guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, já tentada</translation>
     </message>
     <message>
         <source>%1, in the word. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, está na palavra. %2, %3</translation>
     </message>
     <message>
         <source>%1, not in the word. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, não está na palavra. %2</translation>
     </message>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver pista</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar nova lista de palavras</translation>
     </message>
     <message>
         <source>&amp;Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;lista de palavras</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar jogo</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pistas</translation>
     </message>
     <message>
         <source>&amp;Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativar pistas</translation>
     </message>
     <message>
         <source>&amp;When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quando mostrar</translation>
     </message>
     <message>
         <source>Enable &amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar &amp;teclado</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar lista de palavras</translation>
     </message>
     <message>
         <source>&amp;Transfer Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transferir palavras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>How To &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Como jogar</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tópicos da ajuda</translation>
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suporte técnico</translation>
     </message>
     <message>
         <source>&amp;About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca do Lumo Hangman</translation>
     </message>
     <message>
         <source>1 guess left</source>
-        <translation type="unfinished"></translation>
+        <translation>resta 1 tentativa</translation>
     </message>
     <message>
         <source>%1 guesses left</source>
-        <translation type="unfinished"></translation>
+        <translation>restam %1 tentativas</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas tentativas devem restar para as pistas ficarem disponíveis? (0 desativa as pistas; com 10 estão sempre disponíveis)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Accented Letters by Plain Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letras acentuadas pela tecla sem acento</translation>
     </message>
 </context>
 <context>
     <name>Hangman1</name>
     <message>
         <source>%1 holds %2 records, more than the %3 a word list may hold; it was not compacted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 registos, mais do que os %3 que uma lista de palavras pode ter; a compactação não foi feita</translation>
     </message>
     <message>
         <source>: %1 is compacted, but not yet flushed to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>: a compactação de %1 está feita, mas ainda não foi gravada no disco</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO</translation>
     </message>
     <message>
         <source>Module: </source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo: </translation>
     </message>
     <message>
         <source>Error Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número do erro: </translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição: </translation>
     </message>
     <message>
         <source>%1 may only be read: you can play it, but words cannot be added to it, changed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível ler %1: pode jogar com esta lista, mas não pode adicionar, alterar nem apagar palavras.</translation>
     </message>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de dados (*.DAT)|*.DAT|Todos os ficheiros (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Lumo Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Lumo Hangman</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Type the first few letters of the word you&apos;re looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escreva as primeiras letras da palavra que procura:</translation>
     </message>
     <message>
         <source>Click the index entry you want, and then click Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na entrada do índice que pretende e, depois, clique em Mostrar.</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Index entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas do índice</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is installed in the same folder as Lumo Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o ficheiro de ajuda &quot;%1&quot;. Este ficheiro é instalado na mesma pasta que o Lumo Hangman.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is larger than %2 KB: it is not a help file of Lumo Hangman, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro de ajuda &quot;%1&quot; tem mais de %2 KB: não é um ficheiro de ajuda do Lumo Hangman, por isso não é lido.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro de ajuda &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>This help file has no topic %1. Try the &lt;a href=&quot;topic:contents&quot;&gt;contents&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro de ajuda não tem o tópico %1. Experimente o &lt;a href=&quot;topic:contents&quot;&gt;conteúdo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topics Found&lt;/h2&gt;
 &lt;p&gt;Topics about &quot;%1&quot;:&lt;/p&gt;
 &lt;ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Tópicos encontrados&lt;/h2&gt;
+&lt;p&gt;Tópicos sobre &quot;%1&quot;:&lt;/p&gt;
+&lt;ul&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Lumo Hangman Help&lt;/h2&gt;
 &lt;p&gt;%1&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Ajuda do Lumo Hangman&lt;/h2&gt;
+&lt;p&gt;%1&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>LetterKey</name>
     <message>
         <source>in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>está na palavra</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>não está na palavra</translation>
     </message>
 </context>
 <context>
     <name>ListLock</name>
     <message>
         <source>%1 is being changed by another program; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está a alterar %1; tente novamente daqui a pouco</translation>
     </message>
 </context>
 <context>
     <name>RealDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição:</translation>
     </message>
     <message>
         <source>The word was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra era %1.</translation>
     </message>
 </context>
 <context>
     <name>RunError</name>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ou número de ficheiro incorreto</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro não encontrado</translation>
     </message>
     <message>
         <source>Bad file mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de ficheiro incorreto</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro já está aberto</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de E/S do dispositivo</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro já existe</translation>
     </message>
     <message>
         <source>Bad record length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento de registo incorreto</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura para além do fim do ficheiro</translation>
     </message>
     <message>
         <source>Bad record number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de registo incorreto</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados ficheiros abertos</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <source>Can&apos;t rename with different drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mudar o nome para outra unidade</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de acesso ao caminho/ficheiro</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho não encontrado</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi escolhido Cancelar.</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro definido pela aplicação ou pelo objeto</translation>
     </message>
 </context>
 <context>
     <name>SimpleCombo</name>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem correspondência</translation>
     </message>
 </context>
 <context>
     <name>Sorry</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>AI, NÃO!</translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdeu</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Welcome to Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Lumo Hangman</translation>
     </message>
     <message>
         <source>Welcome to Lumo Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Lumo Hangman. Para começar, abra uma lista de palavras. Escolha uma opção:</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a lista de exemplo, WORDS.DAT</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma lista a abrir</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma nova lista</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome - </source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo - </translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>The word list is full: the game reads no more than %1 words, so the word was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de palavras está cheia: o jogo não lê mais de %1 palavras, por isso a palavra não foi adicionada</translation>
     </message>
 </context>
 <context>
     <name>WordPanel</name>
     <message>
         <source>No word</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem palavra</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>espaço</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>em branco</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>letter</source>
-        <translation type="unfinished"></translation>
+        <translation>letra</translation>
     </message>
     <message>
         <source>letters</source>
-        <translation type="unfinished"></translation>
+        <translation>letras</translation>
     </message>
 </context>
 </TS>

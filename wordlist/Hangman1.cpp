@@ -49,13 +49,14 @@ void CopyLiveRecords(const QString& path, int listFile, SafeSave::Replacement& c
 {
     const qint64 records = WholeRecords(RecordFile::LengthOf(listFile));
     if (records > MaxStoredRecords)
-        throw RunError{
-            ErrorNumber::BadRecordNumber,
-            QCoreApplication::translate("Hangman1", "%1 holds %2 records, more than the %3 a word list may hold; it was not "
+        throw RunError{ErrorNumber::BadRecordNumber,
+                       QCoreApplication::translate(
+                           "Hangman1",
+                           "%1 holds %2 records, more than the %3 a word list may hold; it was not "
                            "compacted")
-                .arg(QFileInfo(path).absoluteFilePath(), QString::number(records),
-                     QString::number(MaxStoredRecords)),
-            path};
+                           .arg(QFileInfo(path).absoluteFilePath(), QString::number(records),
+                                QString::number(MaxStoredRecords)),
+                       path};
     ReadBlocks(listFile, records, [&](qint64, int count, const QByteArray& block) {
         const QByteArrayView bytes(block);
         qsizetype runStart = 0;
@@ -121,7 +122,9 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
         compacted.Commit();
     } catch (RunError& error) {
         if (compacted.IsCommitted()) {
-            error.Description += QCoreApplication::translate("Hangman1", ": %1 is compacted, but not yet flushed to disk").arg(list);
+            error.Description += QCoreApplication::translate("Hangman1",
+                                                             ": %1 is compacted, but not yet flushed to disk")
+                                     .arg(list);
             throw;
         }
         // The backup may be a link to the list's own file (made, but its folder not flushed, or the
@@ -136,7 +139,8 @@ void CompactSafely(const QString& path, RecordFile::Handle& listFile, const QStr
 QString ErrorReportText(const QString& where, const RunError& error)
 {
     const QChar cr(13);
-    return QCoreApplication::translate("Hangman1", "ERROR") + cr + cr + QCoreApplication::translate("Hangman1", "Module: ") + where + cr +
+    return QCoreApplication::translate("Hangman1", "ERROR") + cr + cr +
+           QCoreApplication::translate("Hangman1", "Module: ") + where + cr +
            QCoreApplication::translate("Hangman1", "Error Number: ") + QString::number(error.Number) + cr +
            QCoreApplication::translate("Hangman1", "Description: ") + error.Description + cr;
 }
@@ -291,8 +295,9 @@ bool IsReadOnlyList(const QString& path)
 
 QString ReadOnlyListMessage(const QString& path)
 {
-    return QCoreApplication::translate("Hangman1", "%1 may only be read: you can play it, but words cannot be added to it, "
-                          "changed or deleted.")
+    return QCoreApplication::translate(
+               "Hangman1", "%1 may only be read: you can play it, but words cannot be added to it, "
+                           "changed or deleted.")
         .arg(path);
 }
 
@@ -371,8 +376,11 @@ void WaitSinceMark(qint16 ms)
 
 FileDialogRequest WordListDialog(const QString& title)
 {
-    return {QCoreApplication::translate("Hangman1", "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"), 1,
-            title, true, {}};
+    return {QCoreApplication::translate("Hangman1", "Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*"),
+            1,
+            title,
+            true,
+            {}};
 }
 
 FileDialogRequest ListToOpenDialog()

@@ -22,8 +22,9 @@ constexpr int BlockRecords = 960;
 RunError ListFull()
 {
     return RunError{ErrorNumber::BadRecordNumber,
-                    QCoreApplication::translate("WordList", "The word list is full: the game reads no more than %1 words, so "
-                                   "the word was not added")
+                    QCoreApplication::translate(
+                        "WordList", "The word list is full: the game reads no more than %1 words, so "
+                                    "the word was not added")
                         .arg(WordRecord::MaxRecords),
                     {}};
 }
