@@ -44,6 +44,13 @@ install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/lumo-hangman.svg"
 
 lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-hangman.6" 6)
 lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-wordlist.6" 6)
+foreach(language IN LISTS LUMO_LANGUAGES)
+    foreach(page lumo-hangman lumo-wordlist)
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/dist/man/${language}/${page}.6")
+            lumo_install_translated_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/man/${language}/${page}.6" 6 ${language})
+        endif()
+    endforeach()
+endforeach()
 
 # The Debian package installs its own copyright and changelog (from debian/).
 option(LUMO_INSTALL_DOCS "Install the licence and the changelog in share/doc" ON)

@@ -5,700 +5,705 @@
     <name>AboutForm</name>
     <message>
         <source>Version %1.%2.%3 for %4 %5-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3 für %4 %5-Bit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumo Hangman</translation>
     </message>
 </context>
 <context>
     <name>AddToDatabase</name>
     <message>
         <source>Word Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort nicht gefunden</translation>
     </message>
     <message>
         <source>Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort:</translation>
     </message>
     <message>
         <source>Add to source word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Quellliste hinzufügen</translation>
     </message>
     <message>
         <source>Add to destination word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Zielliste hinzufügen</translation>
     </message>
     <message>
         <source>Definition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>CONGRATULATIONS !</source>
-        <translation type="unfinished"></translation>
+        <translation>GLÜCKWUNSCH!</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast gewonnen</translation>
     </message>
 </context>
 <context>
     <name>CreateNewList</name>
     <message>
         <source>Create a New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wortliste erstellen</translation>
     </message>
     <message>
         <source>Create by entering words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter selbst eingeben</translation>
     </message>
     <message>
         <source>Create by transferring words from another word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter aus einer anderen Wortliste übertragen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Enter a name for the new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib einen Namen für die neue Datei ein</translation>
     </message>
     <message>
         <source>You must enter the name for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst einen Namen für die neue Datei eingeben.</translation>
     </message>
     <message>
         <source> already exists. Opening existing file.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist schon vorhanden. Die vorhandene Datei wird geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>CustomWordListEditor</name>
     <message>
         <source>Word Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter übertragen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open &amp;Source Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quellliste öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Destination Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zielliste öffnen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Source Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellliste:</translation>
     </message>
     <message>
         <source>Destination Word List:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielliste:</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Search source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle durchsuchen</translation>
     </message>
     <message>
         <source>You must select a destination word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst eine Zielliste auswählen.</translation>
     </message>
     <message>
         <source>You must select a source word list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst eine Quellliste auswählen.</translation>
     </message>
     <message>
         <source>%1 copied to the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die Zielliste kopiert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr in %2</translation>
     </message>
     <message>
         <source>%1 deleted from the destination list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus der Zielliste gelöscht</translation>
     </message>
     <message>
         <source>Source file name must be different than destination file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Quelldatei muss anders heißen als die Zieldatei.</translation>
     </message>
     <message>
         <source>Destination file name must be different than source file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zieldatei muss anders heißen als die Quelldatei.</translation>
     </message>
 </context>
 <context>
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortlisten-Editor</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr in %2</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelöscht</translation>
     </message>
 </context>
 <context>
     <name>GameRound</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Wort gibt es in der Wortliste keinen Tipp.</translation>
     </message>
 </context>
 <context>
     <name>HMTitlePage</name>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
 </context>
 <context>
     <name>Hangman</name>
     <message>
         <source>New game, 1 letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel, ein Buchstabe</translation>
     </message>
     <message>
         <source>New game, %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel, %1 Buchstaben</translation>
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Wortliste hat weniger als 2 Wörter. Wähle eine Wortliste mit mindestens 2 Wörtern aus, um zu spielen.</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>%1, already guessed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, schon geraten</translation>
     </message>
     <message>
         <source>%1, in the word. %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Wort. %2. %3</translation>
     </message>
     <message>
         <source>%1, not in the word. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht im Wort. %2</translation>
     </message>
     <message>
         <source>Show Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Create New Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Wortliste erstellen</translation>
     </message>
     <message>
         <source>&amp;Select Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortliste auswählen</translation>
     </message>
     <message>
         <source>&amp;Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel neu &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps</translation>
     </message>
     <message>
         <source>&amp;Enable Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps &amp;einschalten</translation>
     </message>
     <message>
         <source>&amp;When Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wann anzeigen</translation>
     </message>
     <message>
         <source>Enable &amp;Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur &amp;einschalten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Edit Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wortliste bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Transfer Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter ü&amp;bertragen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>How To &amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <source>Technical &amp;Support</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Technischer Support</translation>
     </message>
     <message>
         <source>&amp;About Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Lumo Hangman</translation>
     </message>
     <message>
         <source>1 guess left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ein Versuch</translation>
     </message>
     <message>
         <source>%1 guesses left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Versuche</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei wie vielen übrigen Versuchen soll die Schaltfläche „Tipp“ erscheinen? (0 schaltet die Tipps aus, bei 10 gibt es sie immer)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Accented Letters by Plain Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umlaute und Akzente mit dem Grundbuchstaben raten</translation>
     </message>
 </context>
 <context>
     <name>Hangman1</name>
     <message>
         <source>%1 holds %2 records, more than the %3 a word list may hold; it was not compacted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Einträge, mehr als die %3, die eine Wortliste haben darf; sie wurde nicht bereinigt</translation>
     </message>
     <message>
         <source>: %1 is compacted, but not yet flushed to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 ist bereinigt, aber noch nicht vollständig auf den Datenträger geschrieben</translation>
     </message>
     <message>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <source>Module: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modul: </translation>
     </message>
     <message>
         <source>Error Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlernummer: </translation>
     </message>
     <message>
         <source>Description: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung: </translation>
     </message>
     <message>
         <source>%1 may only be read: you can play it, but words cannot be added to it, changed or deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt: Du kannst damit spielen, aber keine Wörter hinzufügen, ändern oder löschen.</translation>
     </message>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien (*.DAT)|*.DAT|Alle Dateien (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Lumo Hangman Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu Lumo Hangman</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Type the first few letters of the word you&apos;re looking for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gib die ersten Buchstaben des gesuchten Wortes ein:</translation>
     </message>
     <message>
         <source>Click the index entry you want, and then click Display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf den gewünschten Indexeintrag und dann auf „Anzeigen“.</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen</translation>
     </message>
     <message>
         <source>Index entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexeinträge</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be found. It is installed in the same folder as Lumo Hangman.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden. Sie wird im selben Ordner wie Lumo Hangman installiert.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is larger than %2 KB: it is not a help file of Lumo Hangman, and is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei „%1“ ist größer als %2 KB: Sie ist keine Hilfedatei von Lumo Hangman und wird nicht gelesen.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei „%1“ konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>This help file has no topic %1. Try the &lt;a href=&quot;topic:contents&quot;&gt;contents&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfedatei hat kein Thema %1. Versuch es mit dem &lt;a href=&quot;topic:contents&quot;&gt;Inhalt&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topics Found&lt;/h2&gt;
 &lt;p&gt;Topics about &quot;%1&quot;:&lt;/p&gt;
 &lt;ul&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Gefundene Themen&lt;/h2&gt;
+&lt;p&gt;Themen zu „%1“:&lt;/p&gt;
+&lt;ul&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Lumo Hangman Help&lt;/h2&gt;
 &lt;p&gt;%1&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Hilfe zu Lumo Hangman&lt;/h2&gt;
+&lt;p&gt;%1&lt;/p&gt;
+</translation>
     </message>
 </context>
 <context>
     <name>LetterKey</name>
     <message>
         <source>in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>im Wort</translation>
     </message>
     <message>
         <source>not in the word</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Wort</translation>
     </message>
 </context>
 <context>
     <name>ListLock</name>
     <message>
         <source>%1 is being changed by another program; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gerade von einem anderen Programm geändert; versuch es gleich noch einmal</translation>
     </message>
 </context>
 <context>
     <name>RealDialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>ResultDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>WORD:</source>
-        <translation type="unfinished"></translation>
+        <translation>WORT:</translation>
     </message>
     <message>
         <source>DEFINITION:</source>
-        <translation type="unfinished"></translation>
+        <translation>ERKLÄRUNG:</translation>
     </message>
     <message>
         <source>The word was %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort war %1.</translation>
     </message>
 </context>
 <context>
     <name>RunError</name>
     <message>
         <source>Bad file name or number</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname oder -nummer falsch</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Bad file mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateimodus falsch</translation>
     </message>
     <message>
         <source>File already open</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei bereits geöffnet</translation>
     </message>
     <message>
         <source>Device I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler des Geräts</translation>
     </message>
     <message>
         <source>File already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei bereits vorhanden</translation>
     </message>
     <message>
         <source>Bad record length</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatzlänge falsch</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlesen hinter Dateiende</translation>
     </message>
     <message>
         <source>Bad record number</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatznummer falsch</translation>
     </message>
     <message>
         <source>Too many files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Dateien</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Can&apos;t rename with different drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen auf ein anderes Laufwerk nicht möglich</translation>
     </message>
     <message>
         <source>Path/File access error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
     </message>
     <message>
         <source>Path not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad nicht gefunden</translation>
     </message>
     <message>
         <source>Cancel was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch wurde gewählt.</translation>
     </message>
     <message>
         <source>Application-defined or object-defined error</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs- oder objektdefinierter Fehler</translation>
     </message>
 </context>
 <context>
     <name>SimpleCombo</name>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Treffer</translation>
     </message>
 </context>
 <context>
     <name>Sorry</name>
     <message>
         <source>SORRY !</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHADE!</translation>
     </message>
     <message>
         <source>You lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast verloren</translation>
     </message>
 </context>
 <context>
     <name>Welcome</name>
     <message>
         <source>Welcome to Lumo Hangman</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Lumo Hangman</translation>
     </message>
     <message>
         <source>Welcome to Lumo Hangman. Before starting, you must open a word list. Select an option below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Lumo Hangman! Öffne zuerst eine Wortliste. Wähle unten eine Möglichkeit aus.</translation>
     </message>
     <message>
         <source>Open the sample word list, WORDS.DAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-Wortliste WORDS.DAT öffnen</translation>
     </message>
     <message>
         <source>Select a word list to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortliste auswählen</translation>
     </message>
     <message>
         <source>Create a new word list</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Wortliste erstellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome - </source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen - </translation>
     </message>
 </context>
 <context>
     <name>WordList</name>
     <message>
         <source>The word list is full: the game reads no more than %1 words, so the word was not added</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste ist voll: Das Spiel liest höchstens %1 Wörter, deshalb wurde das Wort nicht hinzugefügt</translation>
     </message>
 </context>
 <context>
     <name>WordPanel</name>
     <message>
         <source>No word</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Wort</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke</translation>
     </message>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabe</translation>
     </message>
     <message>
         <source>letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben</translation>
     </message>
 </context>
 </TS>
