@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>%1, in the word. %2, %3</source>
-        <translation>%1, está en la palabra. %2, %3</translation>
+        <translation>%1, está en la palabra. %2. %3</translation>
     </message>
     <message>
         <source>%1, not in the word. %2</source>
@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>1 guess left</source>
-        <translation>queda un intento</translation>
+        <translation>Queda un intento</translation>
     </message>
     <message>
         <source>%1 guesses left</source>
-        <translation>quedan %1 intentos</translation>
+        <translation>Quedan %1 intentos</translation>
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>

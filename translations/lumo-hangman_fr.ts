@@ -393,18 +393,18 @@
     </message>
     <message>
         <source>&amp;Accented Letters by Plain Key</source>
-        <translation>&amp;Lettres accentuées par la lettre sans accent</translation>
+        <translation>&amp;Lettres accentuées par la touche sans accent</translation>
     </message>
 </context>
 <context>
     <name>Hangman1</name>
     <message>
         <source>%1 holds %2 records, more than the %3 a word list may hold; it was not compacted</source>
-        <translation>%1 contient %2 enregistrements, plus que les %3 que peut contenir une liste de mots&#xa0;; elle n’a pas été compactée</translation>
+        <translation>%1 contient %2 enregistrements, plus que les %3 que peut contenir une liste de mots&#xa0;; la liste n’a donc pas été compactée</translation>
     </message>
     <message>
         <source>: %1 is compacted, but not yet flushed to disk</source>
-        <translation>&#xa0;: %1 est compactée, mais pas encore écrite sur le disque</translation>
+        <translation>&#xa0;: la liste %1 est compactée, mais pas encore écrite sur le disque</translation>
     </message>
     <message>
         <source>ERROR</source>

@@ -259,7 +259,7 @@
     <name>GameRound</name>
     <message>
         <source>No hint in database for this word.</source>
-        <translation>Voor dit woord staat er geen hint in de woordenlijst.</translation>
+        <translation>Er staat geen hint voor dit woord in de woordenlijst.</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Your word list has less than 2 words. You must select a word list with at least 2 words to play the game.</source>
-        <translation>Je woordenlijst heeft minder dan 2 woorden. Kies een woordenlijst met minstens 2 woorden om te kunnen spelen.</translation>
+        <translation>Je woordenlijst bevat minder dan 2 woorden. Kies een woordenlijst met minstens 2 woorden om te kunnen spelen.</translation>
     </message>
     <message>
         <source>blank</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>How many guesses remaining when hints are enabled? (0 disables hints, for 10 they are always enabled)</source>
-        <translation>Bij hoeveel resterende pogingen moet de hint verschijnen? (0 schakelt de hints uit, bij 10 zijn ze er altijd)</translation>
+        <translation>Bij hoeveel resterende pogingen moet de hint verschijnen? (0 schakelt de hints uit, bij 10 zijn ze altijd te zien)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Input past end of file</source>
-        <translation>Invoer voorbij einde van bestand</translation>
+        <translation>Invoer voorbij het einde van het bestand</translation>
     </message>
     <message>
         <source>Bad record number</source>

@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>%1 may only be read: you can play it, but words cannot be added to it, changed or deleted.</source>
-        <translation>Só é possível ler %1: pode jogar com esta lista, mas não pode adicionar, alterar nem apagar palavras.</translation>
+        <translation>%1 é só de leitura: pode jogar com esta lista, mas não pode adicionar, alterar nem apagar palavras.</translation>
     </message>
     <message>
         <source>Data Files (*.DAT)|*.DAT|All Files (*.*)|*.*</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>This help file has no topic %1. Try the &lt;a href=&quot;topic:contents&quot;&gt;contents&lt;/a&gt;.</source>
-        <translation>Este ficheiro de ajuda não tem o tópico %1. Experimente o &lt;a href=&quot;topic:contents&quot;&gt;conteúdo&lt;/a&gt;.</translation>
+        <translation>Este ficheiro de ajuda não tem o tópico %1. Consulte o &lt;a href=&quot;topic:contents&quot;&gt;conteúdo&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Topics Found&lt;/h2&gt;
