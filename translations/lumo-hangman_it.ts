@@ -188,7 +188,7 @@
     <name>DatabaseEditor</name>
     <message>
         <source>Word List Editor</source>
-        <translation>Editor della lista di parole</translation>
+        <translation>Editor delle liste di parole</translation>
     </message>
     <message>
         <source>&amp;File</source>
