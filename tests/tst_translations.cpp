@@ -196,9 +196,15 @@ private slots:
         QVERIFY(InstallTranslations(language, QStringLiteral(LUMO_TRANSLATIONS_DIR)));
         FormRegistry::DestroyAll();
         QStringList clipped;
+        // LUMO_SHOT_DIR names a folder to keep a picture of each window as measured, to look at.
+        const QString shots = qEnvironmentVariable("LUMO_SHOT_DIR");
         for (QWidget* window : EveryWindow()) {
             window->show();
             clipped << Clipped(window);
+            if (!shots.isEmpty())
+                window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                        .arg(shots, language.isEmpty() ? QStringLiteral("en") : language,
+                                             window->metaObject()->className()));
             window->hide();
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
