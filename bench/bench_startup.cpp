@@ -4,6 +4,7 @@
 // every case alike):
 //   bare      a bare Qt window of the title's size that paints once: the floor for the two below
 //   title     the program's own start, to the title window's first paint
+//   title-fr  the same with the desktop in French (LANGUAGE=fr): the translations loaded, Qt's too
 //   game      the program's own start on a list of 32,767 words, to the game window painted with
 //             the list open (about 7 s: the title screen runs its course); its peak memory
 //   open      the cold open of that list in the game's list window (OpenWordList), windows made first
@@ -136,6 +137,9 @@ void MakeProgramWindows()
 
 int RunChild(const std::string& mode, int argc, char** argv)
 {
+    // The desktop's language, as Qt reads it when the application starts.
+    if (mode == "title-fr")
+        qputenv("LANGUAGE", "fr");
     QApplication app(argc, argv);
     const QString list = qEnvironmentVariable("BENCH_LIST");
     if (mode == "bare") {
@@ -147,7 +151,7 @@ int RunChild(const std::string& mode, int argc, char** argv)
         window.show();
         return app.exec();
     }
-    if (mode == "title" || mode == "game") {
+    if (mode == "title" || mode == "title-fr" || mode == "game") {
         const bool game = mode == "game";
         PaintWatch watch(game ? QStringLiteral("Hangman") : QStringLiteral("HMTitlePage"), [game] {
             if (!game)
@@ -157,6 +161,9 @@ int RunChild(const std::string& mode, int argc, char** argv)
         });
         app.installEventFilter(&watch);
         StartProgram();
+        // A French start that found no translation would measure the English one.
+        if (mode == "title-fr" && QCoreApplication::translate("Hangman", "&Game") == QLatin1String("&Game"))
+            return 3;
         return app.exec();
     }
     if (mode == "open") {
@@ -417,6 +424,7 @@ void PrintFigures(const std::vector<std::string>& modes, Figures& figures)
         {"lumo-wordlist import / script", "import", "script", false, 1.3},
         {"transfer window / loading one list", "transfer", "load", false, 1.2},
         {"first paint, title / bare window", "title", "bare", false, 1.10},
+        {"first paint, French title / English", "title-fr", "title", false, 1.05},
         {"peak memory, game / bare window", "game", "bare", true, 1.4},
         {"cold open of a list / read and sort", "open", "sort", false, 1.3},
     };
@@ -468,8 +476,8 @@ int main(int argc, char** argv)
     if (!PrepareWork(bench, work))
         return 1;
 
-    std::vector<std::string> modes = {"bare",    "title", "open",   "sort",   "transfer", "load",
-                                      "compact", "cp",    "import", "script", "game"};
+    std::vector<std::string> modes = {"bare",   "title",  "title-fr", "open",   "sort", "transfer",
+                                      "load",   "compact", "cp",      "import", "script", "game"};
     if (argc >= 3) { // only the cases named, as in "bare,title"
         const std::string wanted = std::string(",") + argv[2] + ",";
         std::erase_if(modes, [&wanted](const std::string& mode) {

@@ -24,7 +24,7 @@ fi
 export QT_QPA_PLATFORM=xcb
 export BENCH_WORK=${BENCH_WORK:-$PWD/$build}
 rounds=${1:-15}
-cases=${2:-bare,title,open,sort,transfer,load,compact,cp,import,script,game}
+cases=${2:-bare,title,title-fr,open,sort,transfer,load,compact,cp,import,script,game}
 runs=${3:-1}
 for run in $(seq "$runs"); do
     # The machine's load before each run: figures taken on a busy machine say so.
