@@ -476,8 +476,8 @@ int main(int argc, char** argv)
     if (!PrepareWork(bench, work))
         return 1;
 
-    std::vector<std::string> modes = {"bare",   "title",  "title-fr", "open",   "sort", "transfer",
-                                      "load",   "compact", "cp",      "import", "script", "game"};
+    std::vector<std::string> modes = {"bare", "title",   "title-fr", "open",   "sort",   "transfer",
+                                      "load", "compact", "cp",       "import", "script", "game"};
     if (argc >= 3) { // only the cases named, as in "bare,title"
         const std::string wanted = std::string(",") + argv[2] + ",";
         std::erase_if(modes, [&wanted](const std::string& mode) {

@@ -547,6 +547,30 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("[Files]")), qPrintable(text));
     }
 
+    // Off under English unless chosen; the command's choice is the round's from the next word and
+    // is kept.
+    void accentedLettersByPlainKeyAreChosenAndKept()
+    {
+        Hangman& game = LoadGame();
+        QVERIFY(!game.AccentsMenu->isChecked());
+        QVERIFY(!CurrentRound().AccentsByPlainLetter());
+        game.AccentsMenu->trigger();
+        QVERIFY(game.AccentsMenu->isChecked());
+        QVERIFY(CurrentRound().AccentsByPlainLetter());
+        game.SaveSettings();
+        QCOMPARE(StoredSetting(QStringLiteral("Settings"), QStringLiteral("AccentsByPlainLetter")),
+                 QStringLiteral("True"));
+    }
+
+    void storedAccentsByPlainKeyAreRestored()
+    {
+        StoreSetting(QStringLiteral("Settings"), QStringLiteral("AccentsByPlainLetter"),
+                     QStringLiteral("True"));
+        Hangman& game = LoadGame();
+        QVERIFY(game.AccentsMenu->isChecked());
+        QVERIFY(CurrentRound().AccentsByPlainLetter());
+    }
+
     void theFirstRunsValuesAreWrittenAsText()
     {
         Hangman& game = LoadGame();
