@@ -103,7 +103,15 @@ std::vector<QWidget*> EveryWindow()
     return windows;
 }
 
-const QStringList& Languages() { return TranslatedLanguages(); }
+// A row for each translated language, and first one for English when asked.
+void LanguageRows(bool english = false)
+{
+    QTest::addColumn<QString>("language");
+    if (english)
+        QTest::newRow("en") << QString();
+    for (const QString& language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
 
 } // namespace
 
@@ -159,12 +167,7 @@ private slots:
 
     // lupdate's and lrelease's work: a language whose texts are not all translated fails here
     // before a player sees English in the middle of it.
-    void everyLanguageIsTranslatedWithQtsOwnDialogs_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : Languages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void everyLanguageIsTranslatedWithQtsOwnDialogs_data() { LanguageRows(); }
 
     void everyLanguageIsTranslatedWithQtsOwnDialogs()
     {
@@ -180,13 +183,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Hangman", "&Game"), QStringLiteral("&Game"));
     }
 
-    void captionsFitTheirControls_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("en") << QString();
-        for (const QString& language : Languages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void captionsFitTheirControls_data() { LanguageRows(true); }
 
     // The windows keep their fixed sizes in every language: each translated caption is measured
     // against its control at its font.
@@ -215,12 +212,7 @@ private slots:
 
     // Each language's help has the topics the program opens by number and links only to topics it
     // has.
-    void everyHelpFileHasTheTopicsOfTheEnglish_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : Languages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void everyHelpFileHasTheTopicsOfTheEnglish_data() { LanguageRows(); }
 
     void everyHelpFileHasTheTopicsOfTheEnglish()
     {
