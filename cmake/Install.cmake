@@ -11,9 +11,8 @@ endif()
 
 install(TARGETS lumo-hangman lumo-wordlist RUNTIME DESTINATION "${LUMO_GAMES_DIR}")
 install(FILES
-        "${CMAKE_CURRENT_SOURCE_DIR}/assets/words.dat"
         "${CMAKE_CURRENT_SOURCE_DIR}/assets/help/HANGMAN.HLP"
-        ${LUMO_THEMED_LIST_FILES}
+        ${LUMO_LIST_FILES}
     DESTINATION "${LUMO_DATA_DIR}")
 
 # The menu starts the program by its full path: not every PATH has games/ (root's has not).
