@@ -17,7 +17,6 @@ install(FILES
 
 # The menu starts the program by its full path: not every PATH has games/ (root's has not).
 set(LUMO_FULL_GAMES_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_GAMES_DIR}")
-set(LUMO_FULL_DATA_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_DATA_DIR}")
 configure_file("${CMAKE_CURRENT_SOURCE_DIR}/dist/org.example.LumoHangman.desktop.in"
     "${CMAKE_CURRENT_BINARY_DIR}/dist/org.example.LumoHangman.desktop" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/dist/org.example.LumoHangman.desktop"
