@@ -31,8 +31,11 @@ endforeach()
 install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/lumo-hangman.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
-lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-hangman.6" 6)
-lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-wordlist.6" 6)
+# The man pages name the project's version.
+foreach(page lumo-hangman.6 lumo-wordlist.6)
+    configure_file("${CMAKE_CURRENT_SOURCE_DIR}/dist/${page}.in" "${CMAKE_CURRENT_BINARY_DIR}/dist/${page}" @ONLY)
+    lumo_install_man_page("${CMAKE_CURRENT_BINARY_DIR}/dist/${page}" 6)
+endforeach()
 
 # The Debian package installs its own copyright and changelog (from debian/).
 option(LUMO_INSTALL_DOCS "Install the licence and the changelog in share/doc" ON)
