@@ -11,7 +11,6 @@ endif()
 
 install(TARGETS lumo-hangman lumo-wordlist RUNTIME DESTINATION "${LUMO_GAMES_DIR}")
 install(FILES
-        "${CMAKE_CURRENT_SOURCE_DIR}/assets/words.dat"
         "${CMAKE_CURRENT_SOURCE_DIR}/assets/help/HANGMAN.HLP"
         ${LUMO_ENGLISH_LIST_FILES}
     DESTINATION "${LUMO_DATA_DIR}")
@@ -27,7 +26,6 @@ install(FILES ${LUMO_TRANSLATION_QM_FILES} DESTINATION "${LUMO_DATA_DIR}/transla
 
 # The menu starts the program by its full path: not every PATH has games/ (root's has not).
 set(LUMO_FULL_GAMES_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_GAMES_DIR}")
-set(LUMO_FULL_DATA_DIR "${CMAKE_INSTALL_PREFIX}/${LUMO_DATA_DIR}")
 configure_file("${CMAKE_CURRENT_SOURCE_DIR}/dist/org.example.LumoHangman.desktop.in"
     "${CMAKE_CURRENT_BINARY_DIR}/dist/org.example.LumoHangman.desktop" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/dist/org.example.LumoHangman.desktop"
@@ -42,8 +40,11 @@ endforeach()
 install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/assets/icons/lumo-hangman.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
-lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-hangman.6" 6)
-lumo_install_man_page("${CMAKE_CURRENT_SOURCE_DIR}/dist/lumo-wordlist.6" 6)
+# The man pages name the project's version.
+foreach(page lumo-hangman.6 lumo-wordlist.6)
+    configure_file("${CMAKE_CURRENT_SOURCE_DIR}/dist/${page}.in" "${CMAKE_CURRENT_BINARY_DIR}/dist/${page}" @ONLY)
+    lumo_install_man_page("${CMAKE_CURRENT_BINARY_DIR}/dist/${page}" 6)
+endforeach()
 foreach(language IN LISTS LUMO_LANGUAGES)
     foreach(page lumo-hangman lumo-wordlist)
         if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/dist/man/${language}/${page}.6")

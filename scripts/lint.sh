@@ -9,7 +9,7 @@ build=${1:-build-tests}
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 # The licence: every source file and script names it in its first lines.
 unlicensed=$(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' \
-    'scripts/*' '.ci/*' 'debian/rules' | while read -r f; do
+    'scripts/*' '.ci/*' 'debian/rules' 'debian/tests/*' | while read -r f; do
     head -n 3 "$f" | grep -q 'SPDX-License-Identifier: MIT' || echo "$f"; done)
 if [ -n "$unlicensed" ]; then
     echo "lint: no SPDX-License-Identifier line in:"; echo "$unlicensed"; exit 1

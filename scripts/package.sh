@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from the source package in debian/ (format 3.0 (native)): a clean copy
-# of the tracked files goes to build-deb/a/lumo-hangman-<version>/, dpkg-buildpackage builds there,
-# and the .deb (with its .buildinfo and .changes) is copied to build-deb/.
-#   --check   also runs lintian (experimental checks too), desktop-file-validate and
-#             appstreamcli validate on what the package installs
+# Builds the Debian source and binary packages from debian/ (format 3.0 (native)): a clean copy
+# of the tracked files goes to build-deb/a/lumo-hangman-<version>/, dpkg-buildpackage builds there
+# (the tests that need no display run in the build; DEB_BUILD_OPTIONS=nocheck skips them), and the
+# .dsc with its .tar.xz and the .deb (with the .buildinfo and .changes) are copied to build-deb/.
+#   --check   also runs lintian on the source package and the .deb (pedantic and experimental
+#             checks too; any tag fails), desktop-file-validate and appstreamcli validate on what
+#             the package installs
 #   --twice   builds a second time in another folder and compares the two .deb files byte for byte
 # Usage: scripts/package.sh [--check] [--twice]
 set -euo pipefail
@@ -18,7 +20,7 @@ for arg in "$@"; do
     *) echo "usage: scripts/package.sh [--check] [--twice]" >&2; exit 2 ;;
     esac
 done
-scripts/deps.sh dpkg-dev debhelper cmake qt6-base-dev git
+scripts/deps.sh dpkg-dev debhelper cmake qt6-base-dev git python3
 $check && scripts/deps.sh lintian desktop-file-utils appstream
 
 version=$(dpkg-parsechangelog -S Version)
@@ -35,13 +37,16 @@ build() {
     rm -rf "$folder"
     mkdir -p "$folder"
     cp -a "$out/source" "$folder/lumo-hangman-$version"
-    (cd "$folder/lumo-hangman-$version" && dpkg-buildpackage -us -uc -b >"$folder/build.log" 2>&1) || {
+    (cd "$folder/lumo-hangman-$version" &&
+        dpkg-buildpackage -us -uc -J"$(nproc)" >"$folder/build.log" 2>&1) || {
         tail -n 40 "$folder/build.log"; exit 1; }
 }
 
 build "$out/a"
 deb=$(ls "$out"/a/lumo-hangman_"$version"_*.deb)
-cp "$out"/a/*.deb "$out"/a/*.buildinfo "$out"/a/*.changes "$out"/
+dsc=$out/a/lumo-hangman_$version.dsc
+cp "$out"/a/*.deb "$dsc" "$out"/a/lumo-hangman_"$version".tar.* "$out"/a/*.buildinfo "$out"/a/*.changes "$out"/
+echo "source package: $out/$(basename "$dsc")"
 echo "package: $out/$(basename "$deb")"
 
 if $twice; then
@@ -60,6 +65,8 @@ dpkg-deb -x "$deb" "$contents"
 status=0
 desktop-file-validate "$contents"/usr/share/applications/*.desktop || status=1
 appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.metainfo.xml || status=1
-# Errors and warnings fail the check; informational tags are listed for whoever reads the output.
-lintian --fail-on error,warning --display-info --display-experimental "$out/$(basename "$deb")" || status=1
+# The source package and the .deb, every check shown (informational, pedantic, experimental);
+# any tag at all fails the check.
+lintian --fail-on error,warning,info,pedantic,experimental --display-info --display-experimental \
+    --pedantic "$out/$(basename "$dsc")" "$out/$(basename "$deb")" || status=1
 exit "$status"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs each lumo-wordlist command as a shell user does, with no display at all, and checks exit
-# statuses, output and the files left behind. Usage: cli_wordlist.sh path/to/lumo-wordlist
+# statuses, output and the files left behind. Usage: cli_wordlist.sh path/to/lumo-wordlist VERSION
+# (VERSION: the x.y.z that --version must print, the project's version in CMake).
 set -uo pipefail
 tool=$(realpath "$1")
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -25,7 +27,7 @@ size_is() { [ "$(stat -c %s "$1")" -eq "$2" ] || fail "$1 is $(stat -c %s "$1") 
 expect 0 --help
 contains out.txt "Usage: lumo-wordlist COMMAND"
 expect 0 --version
-contains out.txt "lumo-wordlist 2.1.0"
+contains out.txt "lumo-wordlist $version"
 expect 2
 contains err.txt "no command given"
 expect 2 frobnicate x.dat

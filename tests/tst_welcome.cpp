@@ -293,7 +293,7 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<int>("bits");
         QTest::addColumn<QString>("text");
-        QTest::newRow("this version") << 2 << 0 << 0 << "Linux" << 64 << "Version 2.0.0 for Linux 64-bit";
+        QTest::newRow("a zero revision") << 2 << 0 << 0 << "Linux" << 64 << "Version 2.0.0 for Linux 64-bit";
         QTest::newRow("no leading zeros")
             << 10 << 4 << 12 << "FreeBSD" << 32 << "Version 10.4.12 for FreeBSD 32-bit";
     }
