@@ -27,9 +27,9 @@ QString InterfaceLanguageFor(const QStringList& uiLanguages)
     for (const QString& name : uiLanguages) {
         // "fr_FR.UTF-8", "fr-FR", "fr": the language is what comes before the territory.
         QString code = name.section(QLatin1Char('_'), 0, 0)
-                                 .section(QLatin1Char('-'), 0, 0)
-                                 .section(QLatin1Char('.'), 0, 0)
-                                 .toLower();
+                           .section(QLatin1Char('-'), 0, 0)
+                           .section(QLatin1Char('.'), 0, 0)
+                           .toLower();
         if (code == QLatin1String("en"))
             return {};
         if (TranslatedLanguages().contains(code))

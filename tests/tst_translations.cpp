@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -103,6 +104,26 @@ std::vector<QWidget*> EveryWindow()
     return windows;
 }
 
+// Where the translations, lists and help files are: as built, or, with LUMO_INSTALLED_DATA (the
+// package's installed tests), as the package installed them.
+QString InstalledData() { return qEnvironmentVariable("LUMO_INSTALLED_DATA"); }
+QString TranslationsDir()
+{
+    return InstalledData().isEmpty() ? QStringLiteral(LUMO_TRANSLATIONS_DIR)
+                                     : InstalledData() + QStringLiteral("/translations");
+}
+QString LanguageDir(const QString& language)
+{
+    return (InstalledData().isEmpty() ? QStringLiteral(LUMO_BUILD_DIR) : InstalledData()) + QLatin1Char('/') +
+           language;
+}
+QString HelpFileOf(const QString& language)
+{
+    return InstalledData().isEmpty()
+               ? QStringLiteral(LUMO_SOURCE_DIR "/assets/help/") + language + QStringLiteral("/HANGMAN.HLP")
+               : LanguageDir(language) + QStringLiteral("/HANGMAN.HLP");
+}
+
 // A row for each translated language, and first one for English when asked.
 void LanguageRows(bool english = false)
 {
@@ -172,7 +193,7 @@ private slots:
     void everyLanguageIsTranslatedWithQtsOwnDialogs()
     {
         QFETCH(QString, language);
-        QVERIFY(InstallTranslations(language, QStringLiteral(LUMO_TRANSLATIONS_DIR)));
+        QVERIFY(InstallTranslations(language, TranslationsDir()));
         QVERIFY(QCoreApplication::translate("Hangman", "&Game") != QLatin1String("&Game"));
         QVERIFY(QCoreApplication::translate("RunError", "File not found") != QLatin1String("File not found"));
         // The message boxes' buttons and the file dialog come from Qt's own translations.
@@ -190,7 +211,7 @@ private slots:
     void captionsFitTheirControls()
     {
         QFETCH(QString, language);
-        QVERIFY(InstallTranslations(language, QStringLiteral(LUMO_TRANSLATIONS_DIR)));
+        QVERIFY(InstallTranslations(language, TranslationsDir()));
         FormRegistry::DestroyAll();
         QStringList clipped;
         // LUMO_SHOT_DIR names a folder to keep a picture of each window as measured, to look at.
@@ -224,9 +245,9 @@ private slots:
             return HelpFile::Parse(QString::fromUtf8(file.readAll()));
         };
         const QString help = QStringLiteral(LUMO_SOURCE_DIR "/assets/help/");
-        QVERIFY(QFile::exists(help + language + QStringLiteral("/HANGMAN.HLP")));
+        QVERIFY2(QFile::exists(HelpFileOf(language)), qPrintable(HelpFileOf(language)));
         const HelpFile english = read(help + QStringLiteral("HANGMAN.HLP"));
-        const HelpFile translated = read(help + language + QStringLiteral("/HANGMAN.HLP"));
+        const HelpFile translated = read(HelpFileOf(language));
         const auto ids = [](const HelpFile& file) {
             QStringList list;
             for (const HelpTopic& topic : file.Topics())
@@ -241,6 +262,19 @@ private slots:
                     QVERIFY2(translated.Topic(link.TargetId),
                              qPrintable(topic.Id + QLatin1String(" -> ") + link.TargetId));
         }
+    }
+
+    // Three themed lists of 150 words or more in each language's folder, and its sample.
+    void everyLanguageHasItsListsAndSample_data() { LanguageRows(); }
+    void everyLanguageHasItsListsAndSample()
+    {
+        QFETCH(QString, language);
+        const QDir folder(LanguageDir(language));
+        const QStringList lists = folder.entryList({QStringLiteral("*.DAT")}, QDir::Files);
+        QVERIFY2(lists.size() >= 3, qPrintable(folder.path()));
+        for (const QString& name : lists)
+            QVERIFY2(QFileInfo(folder.filePath(name)).size() >= 150 * 133, qPrintable(name));
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("words.dat"))).size() >= 3 * 150 * 133 * 9 / 10);
     }
 
     void listsSortInTheLanguagesOrder_data()
