@@ -255,6 +255,11 @@ private slots:
             return list;
         };
         QCOMPARE(ids(translated), ids(english));
+        // lintian refuses a source package with longer lines; a paragraph may go on several.
+        QFile file(HelpFileOf(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            QVERIFY2(line.size() <= 512, line.left(40).constData());
         for (const HelpTopic& topic : translated.Topics()) {
             QVERIFY2(!topic.Keywords.isEmpty(), qPrintable(topic.Id));
             for (const HelpBlock& block : topic.Body)
