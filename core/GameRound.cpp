@@ -282,7 +282,7 @@ FoldedText Folded(const QString& text)
 QString BlankIgnoringAccents(const QString& word, const QString& definition)
 {
     const FoldedText target = Folded(word);
-    FoldedText text = Folded(definition);
+    const FoldedText text = Folded(definition);
     QString blanked = definition;
     if (target.Text.isEmpty())
         return blanked;

@@ -14,8 +14,9 @@ const QCollator& Collator()
     // Made again only when the interface language changes (the tests play in several).
     static int madeFor = -1;
     static QCollator collator;
-    if (madeFor != InterfaceLanguageGeneration()) {
-        madeFor = InterfaceLanguageGeneration();
+    const int generation = InterfaceLanguageGeneration();
+    if (madeFor != generation) {
+        madeFor = generation;
         // The interface language's order (Spanish puts ñ after n); English's, as ever, otherwise.
         const QString language = InterfaceLanguage();
         collator = QCollator(language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)

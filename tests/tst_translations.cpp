@@ -2,7 +2,6 @@
 #include "app/AboutForm.h"
 #include "app/HMTitlePage.h"
 #include "app/HelpFile.h"
-#include "app/HelpViewer.h"
 #include "app/ProgramStart.h"
 #include "app/Translations.h"
 #include "app/Welcome.h"
@@ -22,13 +21,11 @@
 #include "support/WindowTestFixture.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
