@@ -15,6 +15,11 @@ struct FileDialogRequest {
     QString Title;
     bool CancelError = true; // Cancel throws RunError 32755
     QString Folder;          // where the dialog opens; empty: the current folder
+    // A save dialog: the button says Save, a name without an extension gets DefaultSuffix, and
+    // an existing file is replaced only once the user has said so.
+    bool Save = false;
+    QString DefaultSuffix{};
+    QString FileName{}; // the name the dialog proposes
 };
 
 // Help engine commands.
@@ -37,6 +42,8 @@ public:
     virtual QString InputBox(const QString& prompt, const QString& defaultAnswer) = 0;
     // Returns the chosen full path; throws RunError 32755 on Cancel when asked to.
     virtual QString OpenFile(const FileDialogRequest& request) = 0;
+    // A question with Yes and No, titled "Lumo Hangman"; true for Yes. Escape is No.
+    virtual bool Question(const QString& text) = 0;
     virtual void Beep() = 0;
     virtual void ShowHelp(const QString& helpFile, int command, int context) = 0;
     virtual void SetBusyPointer(bool busy) = 0;

@@ -27,6 +27,7 @@ public:
     void MessageBox(const QString&) override { std::abort(); }
     QString InputBox(const QString&, const QString&) override { std::abort(); }
     QString OpenFile(const FileDialogRequest&) override { std::abort(); }
+    bool Question(const QString&) override { std::abort(); }
     void Beep() override {}
     void ShowHelp(const QString&, int, int) override {}
     void SetBusyPointer(bool) override {}

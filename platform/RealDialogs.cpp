@@ -40,6 +40,16 @@ void RealDialogs::MessageBox(const QString& text)
     box.exec();
 }
 
+bool RealDialogs::Question(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    BoxOwner());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QString RealDialogs::InputBox(const QString& prompt, const QString& defaultAnswer)
 {
     QInputDialog dialog(BoxOwner());
@@ -55,11 +65,18 @@ QString RealDialogs::OpenFile(const FileDialogRequest& request)
 {
     QFileDialog dialog(BoxOwner(), request.Title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // names of lists that do not exist yet are accepted
-    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("RealDialogs", "Open"));
+    if (request.Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(request.DefaultSuffix);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("RealDialogs", "Open"));
+    }
     if (!request.Folder.isEmpty())
         dialog.setDirectory(request.Folder);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
     const QStringList filters = QtNameFilters(request.Filter);
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())

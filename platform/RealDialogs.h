@@ -11,6 +11,7 @@ public:
     void MessageBox(const QString& text) override;
     QString InputBox(const QString& prompt, const QString& defaultAnswer) override;
     QString OpenFile(const FileDialogRequest& request) override;
+    bool Question(const QString& text) override;
     void Beep() override;
     void ShowHelp(const QString& helpFile, int command, int context) override;
     void SetBusyPointer(bool busy) override;

@@ -23,6 +23,12 @@ void FakeDialogs::ExpectOpenFileWithoutName()
     Expected.push_back({QStringLiteral("OpenFile"), {}, {}, true});
 }
 
+void FakeDialogs::ExpectQuestion(bool yes, std::function<void(const QString&)> check)
+{
+    Expected.push_back({QStringLiteral("Question"), yes ? QStringLiteral("yes") : QString(),
+                        std::move(check)});
+}
+
 void FakeDialogs::ExpectBeep() { Expected.push_back({QStringLiteral("Beep"), {}, {}}); }
 
 bool FakeDialogs::Take(const QString& kind, Expectation& out)
@@ -82,6 +88,17 @@ QString FakeDialogs::OpenFile(const FileDialogRequest& request)
         return {};
     }
     return e.Answer;
+}
+
+bool FakeDialogs::Question(const QString& text)
+{
+    Calls.push_back(Called(QStringLiteral("Question"), text));
+    Expectation e;
+    if (!Take(QStringLiteral("Question"), e))
+        return false;
+    if (e.Check)
+        e.Check(text);
+    return !e.Answer.isEmpty();
 }
 
 void FakeDialogs::Beep()

@@ -14,7 +14,7 @@
 class FakeDialogs : public DialogService {
 public:
     struct Call {
-        QString Kind; // "MessageBox", "InputBox", "OpenFile", "Beep", "Help", "Busy"
+        QString Kind; // "MessageBox", "InputBox", "OpenFile", "Question", "Beep", "Help", "Busy"
         QString Text;
         int Command = 0;
         int Context = 0;
@@ -28,10 +28,13 @@ public:
     // The dialog is left with OK and no name at all.
     void ExpectOpenFileWithoutName();
     void ExpectBeep();
+    // A Yes/No question answered `yes`; `check` sees its text.
+    void ExpectQuestion(bool yes, std::function<void(const QString&)> check = {});
 
     void MessageBox(const QString& text) override;
     QString InputBox(const QString& prompt, const QString& defaultAnswer) override;
     QString OpenFile(const FileDialogRequest& request) override;
+    bool Question(const QString& text) override;
     void Beep() override;
     void ShowHelp(const QString& helpFile, int command, int context) override;
     void SetBusyPointer(bool busy) override;
