@@ -2,7 +2,11 @@
 #include "app/GameCommands.h"
 
 #include "app/AboutForm.h"
+#include "app/PictureCommands.h"
+#include "app/PlayerCommands.h"
+#include "app/PrintCommands.h"
 #include "app/ProgramStart.h"
+#include "app/TwoPlayerCommands.h"
 #include "app/Welcome.h"
 #include "core/DialogService.h"
 #include "core/GameSettings.h"
@@ -128,5 +132,23 @@ void GameCommands::Run(Hangman& game, Command command, bool checked)
         // From the next word on: the board in play keeps the rule it was set up with.
         CurrentRound().SetAccentsByPlainLetter(checked);
         break;
+    case Command::PictureGallows: ChoosePicture(game, command); break;
+    case Command::PictureSnowman: ChoosePicture(game, command); break;
+    case Command::PictureFlower: ChoosePicture(game, command); break;
+    case Command::AddPlayer: AddPlayer(game); break;
+    case Command::Statistics: ShowStatistics(game); break;
+    case Command::ExportRecords: ExportRecords(game); break;
+    case Command::PractiseMissed: PractiseMissedWords(game); break;
+    case Command::TwoPlayers: PlayTwoPlayers(game); break;
+    case Command::PrintWordList: PrintSheet(game, Sheet::WordList, SheetOutput::Printer); break;
+    case Command::PrintWorksheet: PrintSheet(game, Sheet::Worksheet, SheetOutput::Printer); break;
+    case Command::PrintAnswerKey: PrintSheet(game, Sheet::AnswerKey, SheetOutput::Printer); break;
+    case Command::PdfWordList: PrintSheet(game, Sheet::WordList, SheetOutput::Pdf); break;
+    case Command::PdfWorksheet: PrintSheet(game, Sheet::Worksheet, SheetOutput::Pdf); break;
+    case Command::PdfAnswerKey: PrintSheet(game, Sheet::AnswerKey, SheetOutput::Pdf); break;
     }
 }
+
+void GameCommands::GameEnded(Hangman& game, bool won) { RecordGame(game, won); }
+
+void GameCommands::ResultClosed(Hangman& game) { TwoPlayerResultClosed(game); }

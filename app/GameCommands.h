@@ -13,6 +13,8 @@ public:
     void CloseRequested(Hangman& game) override;
     void SaveSettings(Hangman& game) override;
     void Run(Hangman& game, Command command, bool checked) override;
+    void GameEnded(Hangman& game, bool won) override;
+    void ResultClosed(Hangman& game) override;
 
     // -1 from the load until the first-activation steps have run, then 0.
     qint16 FirstActivation = 0;

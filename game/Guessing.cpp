@@ -20,15 +20,19 @@ namespace {
 
 // The end of a game. The dialog appears 2000 ms after the mark, its preparation included; the
 // wait runs no events, so the board stays exactly as the last guess painted it.
-template <class ResultDialog> void RunResultSequence(Hangman& game)
+template <class ResultDialog> void RunResultSequence(Hangman& game, bool won)
 {
     MarkTime();
+    // Told before the pause, so that what the end of a game keeps is kept before anything else
+    // can happen; the pause counts from the mark all the same.
+    game.GameEnded(won);
     ResultDialog& dialog = Form<ResultDialog>();
     dialog.ShowResult(CurrentRound().Word(), CurrentRound().Definition());
     WaitSinceMark(2000);
     // The next game is started by the game window's activation once the dialog hands it back.
     dialog.ShowModal();
     game.ApplyEndOfGameRule();
+    game.ResultClosed();
     DoEvents();
 }
 
@@ -124,11 +128,11 @@ bool Hangman::PlayGuess(int index)
             HintButton->setFocus();
             break;
         case RoundStep::Kind::Won:
-            RunResultSequence<Congrats>(*this);
+            RunResultSequence<Congrats>(*this, true);
             DoEvents();
             return true;
         case RoundStep::Kind::Lost:
-            RunResultSequence<Sorry>(*this);
+            RunResultSequence<Sorry>(*this, false);
             DoEvents();
             return true;
         case RoundStep::Kind::Matched: break;

@@ -46,10 +46,29 @@ public:
         HelpTopics,
         TechSupport,
         About,
-        Accents
+        Accents,
+        PictureGallows,
+        PictureSnowman,
+        PictureFlower,
+        AddPlayer,
+        Statistics,
+        ExportRecords,
+        PractiseMissed,
+        TwoPlayers,
+        PrintWordList,
+        PrintWorksheet,
+        PrintAnswerKey,
+        PdfWordList,
+        PdfWorksheet,
+        PdfAnswerKey
     };
     // `checked` is a checkable item's mark as the user just set it.
     virtual void Run(Hangman& game, Command command, bool checked) = 0;
+    // A game was won or lost; called before its result dialog shows, while the round still holds
+    // the game.
+    virtual void GameEnded(Hangman& game, bool won) = 0;
+    // The result dialog of a game has closed, before the next game starts.
+    virtual void ResultClosed(Hangman& game) = 0;
 };
 
 // The game window: the board (letter keys, word slots, gallows), its menu bar and its life cycle.
@@ -102,6 +121,24 @@ public:
     QAction* EnableKeyboardMenu = nullptr;
     QMenu* OptionsMenu = nullptr;
     QAction* AccentsMenu = nullptr;
+    QMenu* PictureMenu = nullptr;
+    QAction* GallowsPictureMenu = nullptr;
+    QAction* SnowmanPictureMenu = nullptr;
+    QAction* FlowerPictureMenu = nullptr;
+    QMenu* PlayersMenu = nullptr;
+    QMenu* PlayerMenu = nullptr; // the players' names, then Add Player
+    QAction* AddPlayerMenu = nullptr;
+    QAction* StatisticsMenu = nullptr;
+    QAction* ExportRecordsMenu = nullptr;
+    QAction* PractiseMenu = nullptr;
+    QAction* TwoPlayersMenu = nullptr;
+    QMenu* PrintMenu = nullptr;
+    QAction* PrintWordListMenu = nullptr;
+    QAction* PrintWorksheetMenu = nullptr;
+    QAction* PrintAnswerKeyMenu = nullptr;
+    QAction* PdfWordListMenu = nullptr;
+    QAction* PdfWorksheetMenu = nullptr;
+    QAction* PdfAnswerKeyMenu = nullptr;
     QAction* ExitMenu = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* EditDatabaseMenu = nullptr;
@@ -140,6 +177,10 @@ public:
     void FormLoad();
     // Writes the settings; called by Exit and the close box.
     void SaveSettings();
+    // The end of a game, told to the program around the window: before the result dialog shows,
+    // and once it has closed.
+    void GameEnded(bool won);
+    void ResultClosed();
 
     // --- What the window shows ---
     // The idle board: no gallows, the letter keys disabled, the word slots empty.

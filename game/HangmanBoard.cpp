@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -186,6 +187,33 @@ void Hangman::BuildMenus()
     OptionsMenu = MenuBar->addMenu(Hangman::tr("&Options"));
     AccentsMenu = OptionsMenu->addAction(Hangman::tr("&Accented Letters by Plain Key"));
     AccentsMenu->setCheckable(true);
+    OptionsMenu->addSeparator();
+    PictureMenu = OptionsMenu->addMenu(Hangman::tr("&Picture"));
+    auto* pictures = new QActionGroup(this);
+    GallowsPictureMenu = PictureMenu->addAction(Hangman::tr("&Gallows"));
+    SnowmanPictureMenu = PictureMenu->addAction(Hangman::tr("&Snowman"));
+    FlowerPictureMenu = PictureMenu->addAction(Hangman::tr("&Flower"));
+    for (QAction* item : {GallowsPictureMenu, SnowmanPictureMenu, FlowerPictureMenu}) {
+        item->setCheckable(true);
+        pictures->addAction(item);
+    }
+    GallowsPictureMenu->setChecked(true);
+    PlayersMenu = MenuBar->addMenu(Hangman::tr("&Players"));
+    PlayerMenu = PlayersMenu->addMenu(Hangman::tr("&Player"));
+    AddPlayerMenu = PlayerMenu->addAction(Hangman::tr("&Add Player..."));
+    StatisticsMenu = PlayersMenu->addAction(Hangman::tr("&Statistics..."));
+    ExportRecordsMenu = PlayersMenu->addAction(Hangman::tr("&Export Records..."));
+    PractiseMenu = PlayersMenu->addAction(Hangman::tr("P&ractise Missed Words"));
+    PlayersMenu->addSeparator();
+    TwoPlayersMenu = PlayersMenu->addAction(Hangman::tr("&Two Players..."));
+    PrintMenu = MenuBar->addMenu(Hangman::tr("P&rint"));
+    PrintWordListMenu = PrintMenu->addAction(Hangman::tr("Print &Word List..."));
+    PrintWorksheetMenu = PrintMenu->addAction(Hangman::tr("Print Wor&ksheet..."));
+    PrintAnswerKeyMenu = PrintMenu->addAction(Hangman::tr("Print &Answer Key..."));
+    PrintMenu->addSeparator();
+    PdfWordListMenu = PrintMenu->addAction(Hangman::tr("Save Word List as &PDF..."));
+    PdfWorksheetMenu = PrintMenu->addAction(Hangman::tr("Save Worksheet as P&DF..."));
+    PdfAnswerKeyMenu = PrintMenu->addAction(Hangman::tr("Save Answer Key as PD&F..."));
     HelpMenu = MenuBar->addMenu(Hangman::tr("&Help"));
     HowToPlayMenu = HelpMenu->addAction(Hangman::tr("How To &Play"));
     HelpTopicsMenu = HelpMenu->addAction(Hangman::tr("Help &Topics"));

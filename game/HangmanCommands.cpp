@@ -34,6 +34,30 @@ void Hangman::ConnectCommands()
     on(HelpTopicsMenu, &Hangman::HelpTopicsMenu_Click);
     on(TechSupportMenu, &Hangman::TechSupportMenu_Click);
     on(AboutHangmanMenu, &Hangman::AboutHangmanMenu_Click);
+    const auto command = [this](QAction* item, HangmanShell::Command what) {
+        connect(
+            item, &QAction::triggered, this,
+            [this, what](bool checked) {
+                if (Shell)
+                    Shell->Run(*this, what, checked);
+            },
+            Qt::UniqueConnection);
+    };
+    using C = HangmanShell::Command;
+    command(GallowsPictureMenu, C::PictureGallows);
+    command(SnowmanPictureMenu, C::PictureSnowman);
+    command(FlowerPictureMenu, C::PictureFlower);
+    command(AddPlayerMenu, C::AddPlayer);
+    command(StatisticsMenu, C::Statistics);
+    command(ExportRecordsMenu, C::ExportRecords);
+    command(PractiseMenu, C::PractiseMissed);
+    command(TwoPlayersMenu, C::TwoPlayers);
+    command(PrintWordListMenu, C::PrintWordList);
+    command(PrintWorksheetMenu, C::PrintWorksheet);
+    command(PrintAnswerKeyMenu, C::PrintAnswerKey);
+    command(PdfWordListMenu, C::PdfWordList);
+    command(PdfWorksheetMenu, C::PdfWorksheet);
+    command(PdfAnswerKeyMenu, C::PdfAnswerKey);
     connect(HintButton, &QPushButton::clicked, this, &Hangman::HintButton_Click, Qt::UniqueConnection);
 }
 
@@ -42,6 +66,18 @@ void Hangman::FormLoad()
     ConnectCommands();
     if (Shell)
         Shell->Loaded(*this);
+}
+
+void Hangman::GameEnded(bool won)
+{
+    if (Shell)
+        Shell->GameEnded(*this, won);
+}
+
+void Hangman::ResultClosed()
+{
+    if (Shell)
+        Shell->ResultClosed(*this);
 }
 
 void Hangman::SaveSettings()
