@@ -66,6 +66,22 @@ bool IsBlankRecord(QByteArrayView bytes)
     return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
+void ReplaceList(const QString& path, const std::function<void(SafeSave::Replacement&)>& fill)
+{
+    const QString target = SafeSave::FollowLink(path);
+    SafeSave::Replacement copy(target);
+    fill(copy);
+    copy.Sync();
+    const auto before = RecordFile::IdentityOfPath(target);
+    try {
+        copy.Commit();
+    } catch (const RunError& error) {
+        if (RecordFile::IdentityOfPath(target) != before)
+            throw ReplacedUnflushed{error};
+        throw;
+    }
+}
+
 void WordList::OpenExisting() const
 {
     RecordFile::TestOpenForReading(ListPath);
