@@ -147,6 +147,27 @@ bool WordList::Delete(const QString& where, const std::function<int()>& number, 
     });
 }
 
+bool WordList::Rewrite(const QString& where, const std::function<void()>& rewrite) const
+{
+    bool replaced = false;
+    TryStep(
+        [&] {
+            std::optional<ListLock> lock;
+            LockForRewrite(lock);
+            if (!lock)
+                throw RunError::FromNumber(ErrorNumber::PermissionDenied);
+            try {
+                rewrite();
+                replaced = true;
+            } catch (const ReplacedUnflushed& unflushed) {
+                replaced = true;
+                Report(where, unflushed.Error);
+            }
+        },
+        [&](const RunError& error) { Report(where, error); });
+    return replaced;
+}
+
 void WordList::Report(const QString& where, const RunError& error) const
 {
     ReportError(where, AboutFile(error, ListPath));

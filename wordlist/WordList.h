@@ -93,6 +93,12 @@ public:
     // cannot be read is left alone.
     bool Delete(const QString& where, const std::function<int()>& number, const Reopen& reopen = {}) const;
 
+    // Replaces the whole list under its lock (an import): `rewrite` reads it afresh and replaces it
+    // through ReplaceList. A list that may only be read is refused. A failure is reported once,
+    // and so is a replacement whose folder could not be flushed. Returns whether the list was
+    // replaced.
+    bool Rewrite(const QString& where, const std::function<void()>& rewrite) const;
+
     // The program's error report of `error` under `where`, naming this list unless the error
     // names its own file.
     void Report(const QString& where, const RunError& error) const;
