@@ -51,6 +51,7 @@ ImportPreview::ImportPreview(QString listPath) : ListPath(std::move(listPath))
     setFont(FormLook::SansSerif(true));
     FormLook::SetBackColour(this, FormLook::Grey);
     setAutoFillBackground(true);
+    move(Twips(1095), Twips(1485));
     Speech = new Announcer(this);
     Model = new ImportEntryModel(this);
 
