@@ -121,11 +121,10 @@ void ImportPreview::NameControls()
 {
     FileButton->setAccessibleDescription(ImportPreview::tr("Words from a text, TSV or CSV file"));
     ClipboardButton->setAccessibleDescription(ImportPreview::tr("Words from the text on the clipboard"));
-    SourceLabel->setAccessibleName(ImportPreview::tr("Words from"));
     EntryTable->setAccessibleName(ImportPreview::tr("Entries to import"));
     EntryTable->setAccessibleDescription(ImportPreview::tr(
         "Each line of the text with its word, definition and what the import does with it"));
-    CountsLabel->setAccessibleName(ImportPreview::tr("Counts"));
+    // The labels keep their texts as their names: a screen reader reads the source and the counts.
 }
 
 const QByteArray& ImportPreview::RecordsToAdd() const

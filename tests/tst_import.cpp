@@ -11,6 +11,7 @@
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -157,6 +158,8 @@ private slots:
             QStringLiteral("Entries: 4. To add: 2. Cut to fit: 1. Already in the list: 1. Repeated in the "
                            "text: 1."));
         QCOMPARE(preview.EntryTable->accessibleName(), QStringLiteral("Entries to import"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(preview.CountsLabel)->text(QAccessible::Name),
+                 preview.CountsLabel->text());
     }
 
     // What is written is exactly what the preview showed would be added, after the list's own
