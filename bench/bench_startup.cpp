@@ -16,6 +16,9 @@
 //   cp        the floor for compact: cp of the same file, then sync of the copy and its folder
 //   import    lumo-wordlist import of 32,000 lines into a new list
 //   script    the floor for import: a short script (bench/import_floor.py) writing the same bytes
+//   editor    the editor's Import of the same 32,000 words as CSV into an empty list: the preview
+//             read, judged and shown, then the records written
+//   csv       the yardstick for the editor: lumo-wordlist import of that CSV into a new list
 // Times of the program's own cases run from just before the child is spawned; those of commands
 // until they have exited. Memory is the child's peak resident size.
 // Needs an X display for the windows (scripts/bench-startup.sh starts one).
@@ -24,10 +27,12 @@
 #include "app/ProgramStart.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
+#include "editors/ImportPreview.h"
 #include "game/Hangman.h"
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/WordListText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -181,6 +186,20 @@ int RunChild(const std::string& mode, int argc, char** argv)
             return 3;
         Report(start);
     }
+    if (mode == "editor") {
+        MakeProgramWindows();
+        Hangman1::Lists().WordListPath = qEnvironmentVariable("BENCH_EDITOR_LIST");
+        Hangman1::OpenWordList();
+        const qint64 start = NowNs();
+        ImportPreview preview(Hangman1::Lists().WordListPath);
+        preview.show();
+        preview.ReadFile(qEnvironmentVariable("BENCH_CSV"));
+        QCoreApplication::processEvents(); // painted
+        preview.ImportButton_Click();
+        if (!preview.Imported())
+            return 3;
+        Report(start);
+    }
     if (mode == "transfer" || mode == "load") {
         MakeProgramWindows();
         CustomWordListEditor& transfer = Form<CustomWordListEditor>();
@@ -299,6 +318,15 @@ bool RunOnce(const Bench& bench, const std::string& mode, Sample& sample)
         return Spawn({LUMO_WORDLIST, "import", Native(at("IMPORT.DAT")), Native(at("words.txt"))}, false,
                      sample);
     }
+    if (mode == "csv") {
+        QFile::remove(at("CSV.DAT"));
+        return Spawn({LUMO_WORDLIST, "import", Native(at("CSV.DAT")), Native(at("words.csv"))}, false,
+                     sample);
+    }
+    if (mode == "editor") {
+        if (!WriteFile(at("EDITOR.DAT"), {}))
+            return false;
+    }
     if (mode == "script") {
         QFile::remove(at("SCRIPT.DAT"));
         return Spawn({"/usr/bin/python3", BENCH_SOURCE_DIR "/import_floor.py", Native(at("words.txt")),
@@ -342,6 +370,14 @@ struct Figures {
     std::map<std::string, std::vector<double>> Cpu;
 };
 
+// The import's words as CSV with its header row, made by the engine's own export.
+QByteArray ImportCsv()
+{
+    const WordListText::ParsedText parsed = WordListText::ParseText(BenchLists::ImportText(ImportLines));
+    const auto prepared = WordListText::PrepareRecords(parsed.Entries, {}, Records, {});
+    return WordListText::ExportRecords(prepared.Records, true).Utf8;
+}
+
 // The lists, the settings store naming the list, and the folders the children use, under `work`;
 // the process moves into it, where the program would put its backups.
 bool PrepareWork(Bench& bench, const QTemporaryDir& work)
@@ -352,12 +388,16 @@ bool PrepareWork(Bench& bench, const QTemporaryDir& work)
     bench.HalfDeleted = BenchLists::ListBytes(true);
     if (!work.isValid() || !WriteFile(list, BenchLists::ListBytes(false)) ||
         !WriteFile(dest, BenchLists::ListBytes(false).left(10 * 133)) ||
-        !WriteFile(work.filePath(QStringLiteral("words.txt")), BenchLists::ImportText(ImportLines))) {
+        !WriteFile(work.filePath(QStringLiteral("words.txt")), BenchLists::ImportText(ImportLines)) ||
+        !WriteFile(work.filePath(QStringLiteral("words.csv")), ImportCsv())) {
         std::fprintf(stderr, "cannot write the lists\n");
         return false;
     }
     setenv("BENCH_LIST", QFile::encodeName(list).constData(), 1);
     setenv("BENCH_DEST", QFile::encodeName(dest).constData(), 1);
+    setenv("BENCH_EDITOR_LIST", QFile::encodeName(work.filePath(QStringLiteral("EDITOR.DAT"))).constData(),
+           1);
+    setenv("BENCH_CSV", QFile::encodeName(work.filePath(QStringLiteral("words.csv"))).constData(), 1);
     // An empty settings store naming the list, so the game window opens it and shows no Welcome.
     const QString config = work.filePath(QStringLiteral("config"));
     QDir().mkpath(config);
@@ -422,6 +462,7 @@ void PrintFigures(const std::vector<std::string>& modes, Figures& figures)
     const std::vector<Row> table = {
         {"lumo-wordlist compact / cp + sync", "compact", "cp", false, 1.5},
         {"lumo-wordlist import / script", "import", "script", false, 1.3},
+        {"editor's CSV import / lumo-wordlist", "editor", "csv", false, 1.3},
         {"transfer window / loading one list", "transfer", "load", false, 1.2},
         {"first paint, title / bare window", "title", "bare", false, 1.10},
         {"first paint, French title / English", "title-fr", "title", false, 1.05},
@@ -476,8 +517,8 @@ int main(int argc, char** argv)
     if (!PrepareWork(bench, work))
         return 1;
 
-    std::vector<std::string> modes = {"bare", "title",   "title-fr", "open",   "sort",   "transfer",
-                                      "load", "compact", "cp",       "import", "script", "game"};
+    std::vector<std::string> modes = {"bare",    "title", "title-fr", "open",   "sort", "transfer", "load",
+                                      "compact", "cp",    "import",   "script", "csv",  "editor",   "game"};
     if (argc >= 3) { // only the cases named, as in "bare,title"
         const std::string wanted = std::string(",") + argv[2] + ",";
         std::erase_if(modes, [&wanted](const std::string& mode) {
@@ -493,6 +534,16 @@ int main(int argc, char** argv)
         if (!imported.open(QIODevice::ReadOnly) || !scripted.open(QIODevice::ReadOnly) ||
             imported.readAll() != scripted.readAll()) {
             std::fprintf(stderr, "the import and its floor wrote different bytes\n");
+            return 1;
+        }
+    }
+
+    if (figures.Ms.count("editor") && figures.Ms.count("csv")) {
+        QFile edited(work.filePath(QStringLiteral("EDITOR.DAT")));
+        QFile imported(work.filePath(QStringLiteral("CSV.DAT")));
+        if (!edited.open(QIODevice::ReadOnly) || !imported.open(QIODevice::ReadOnly) ||
+            edited.readAll() != imported.readAll()) {
+            std::fprintf(stderr, "the editor's import and lumo-wordlist's wrote different bytes\n");
             return 1;
         }
     }

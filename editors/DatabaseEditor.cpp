@@ -5,23 +5,28 @@
 #include "core/ListCollation.h"
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
+#include "core/SafeSave.h"
 #include "core/Steps.h"
+#include "editors/ImportPreview.h"
 #include "platform/Announcer.h"
 #include "platform/FormLook.h"
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/WordListText.h"
 #include "wordlist/WordRecord.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -36,6 +41,7 @@ const QString SearchStringTag = QStringLiteral("SearchString");
 constexpr int DefinitionLimit = WordRecord::DefinitionWidth;
 const QString OKWhere = QStringLiteral("DatabaseEditor - OKButton_Click");
 const QString DeleteWhere = QStringLiteral("DatabaseEditor - DeleteButton_Click");
+const QString ExportWhere = QStringLiteral("DatabaseEditor - ExportMenu_Click");
 
 // The colour inside a text box (and, for labels, behind them).
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -127,6 +133,9 @@ DatabaseEditor::DatabaseEditor()
     QMenu* fileMenu = MenuBar->addMenu(DatabaseEditor::tr("&File"));
     OpenMenu = fileMenu->addAction(DatabaseEditor::tr("&Open"));
     ExitMenu = fileMenu->addAction(DatabaseEditor::tr("E&xit"));
+    fileMenu->addSeparator();
+    ImportMenu = fileMenu->addAction(DatabaseEditor::tr("&Import..."));
+    ExportMenu = fileMenu->addAction(DatabaseEditor::tr("Ex&port..."));
     HelpMenu = MenuBar->addAction(DatabaseEditor::tr("&Help"));
 
     auto* client = new QWidget(this);
@@ -184,6 +193,8 @@ DatabaseEditor::DatabaseEditor()
     connect(CancelButton, &QPushButton::clicked, this, &DatabaseEditor::CancelButton_Click);
     connect(OpenMenu, &QAction::triggered, this, &DatabaseEditor::OpenMenu_Click);
     connect(ExitMenu, &QAction::triggered, this, &DatabaseEditor::ExitMenu_Click);
+    connect(ImportMenu, &QAction::triggered, this, &DatabaseEditor::ImportMenu_Click);
+    connect(ExportMenu, &QAction::triggered, this, &DatabaseEditor::ExportMenu_Click);
     connect(HelpMenu, &QAction::triggered, this, &DatabaseEditor::HelpMenu_Click);
     connect(DefinitionBox->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { KeepDefinitionWithinLimit(position, added); });
@@ -212,6 +223,7 @@ void DatabaseEditor::DisableButtons()
 {
     for (QPushButton* button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(false);
+    EnableImportExport();
 }
 
 void DatabaseEditor::EnableButtons()
@@ -220,6 +232,14 @@ void DatabaseEditor::EnableButtons()
     const bool writable = !Lists().Current().IsReadOnly();
     for (QPushButton* button : {AddButton, EditButton, DeleteButton})
         button->setEnabled(writable);
+    EnableImportExport();
+}
+
+void DatabaseEditor::EnableImportExport()
+{
+    const bool open = !Lists().WordListPath.isEmpty();
+    ImportMenu->setEnabled(open && !Lists().Current().IsReadOnly());
+    ExportMenu->setEnabled(open);
 }
 
 void DatabaseEditor::EnterEditMode()
@@ -441,6 +461,7 @@ void DatabaseEditor::ShowOpenedList(const QString& path, std::vector<ListItem> i
     // A list this user may not change is shown, but offers no change.
     if (Lists().Current().IsReadOnly())
         DisableButtons();
+    EnableImportExport();
     if (isVisible())
         TellIfReadOnly();
     Label4->setText(path);
@@ -511,6 +532,80 @@ void DatabaseEditor::ExitMenu_Click()
     // for nobody to see, and a screen reader would read it out as the window closes.
     HideForm();
     SaveDatabase();
+}
+
+void DatabaseEditor::ImportMenu_Click()
+{
+    const QString path = Lists().WordListPath;
+    if (path.isEmpty())
+        return;
+    if (Lists().Current().IsReadOnly()) {
+        TellIfReadOnly();
+        return;
+    }
+    // Made afresh each time; the close box destroys it.
+    QPointer<ImportPreview> preview = new ImportPreview(path);
+    preview->ShowModal();
+    const bool imported = preview && preview->Imported();
+    delete preview.data();
+    if (!imported)
+        return;
+    OpenWordList();
+    Speech->Say(DatabaseEditor::tr("Words imported into %1").arg(path));
+}
+
+void DatabaseEditor::ExportMenu_Click()
+{
+    const QString list = Lists().WordListPath;
+    if (list.isEmpty())
+        return;
+    FileDialogRequest request;
+    request.Filter = DatabaseEditor::tr("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+    request.Title = DatabaseEditor::tr("Export Word List");
+    request.Save = true;
+    request.DefaultSuffix = QStringLiteral("csv");
+    request.FileName = QFileInfo(list).completeBaseName() + QStringLiteral(".csv");
+    QString path;
+    try {
+        path = Dialogs().OpenFile(request);
+    } catch (const RunError&) {
+        return; // cancelled
+    }
+    if (path.isEmpty())
+        return;
+    std::vector<QByteArray> records;
+    // The list as it is on disk now, as far as the game reads it.
+    const bool read = TryStep(
+        [&] {
+            RecordFile::Handle file;
+            WordList(list, file).OpenExisting();
+            const qint64 count = std::min<qint64>(WholeRecords(RecordFile::LengthOf(file)),
+                                                  WordRecord::MaxRecords);
+            ReadBlocks(file, count, [&records](qint64, int, const QByteArray& block) {
+                for (qsizetype at = 0; at < block.size(); at += WordRecord::Size)
+                    records.push_back(block.mid(at, WordRecord::Size));
+            });
+        },
+        [&](const RunError& error) { ReportError(ExportWhere, AboutFile(error, list)); });
+    if (!read)
+        return;
+    const WordListText::ExportedText exported = WordListText::ExportRecords(records, true);
+    const bool written = TryStep(
+        [&] {
+            SafeSave::Replacement file(SafeSave::FollowLink(path));
+            file.Append(exported.Utf8);
+            file.Commit();
+        },
+        [&](const RunError& error) { ReportError(ExportWhere, AboutFile(error, path)); });
+    if (!written)
+        return;
+    if (!exported.Problems.empty())
+        Dialogs().MessageBox(
+            DatabaseEditor::tr("%1 words hold characters that a text cannot carry back into a "
+                               "list and were left out of %2.")
+                .arg(exported.Problems.size())
+                .arg(path));
+    Speech->Say(DatabaseEditor::tr("Word list exported to %1").arg(path));
 }
 
 void DatabaseEditor::HelpMenu_Click() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 4); }

@@ -30,6 +30,8 @@ public:
     QMenuBar* MenuBar = nullptr;
     QAction* OpenMenu = nullptr;
     QAction* ExitMenu = nullptr;
+    QAction* ImportMenu = nullptr;
+    QAction* ExportMenu = nullptr;
     QAction* HelpMenu = nullptr;
 
     SimpleCombo* DatabaseBox = nullptr; // tag "SearchString": the one control that takes keys while browsing
@@ -78,6 +80,11 @@ public:
     void DeleteButton_Click();
     void OpenMenu_Click();
     void ExitMenu_Click();
+    // Words from a text or the clipboard through the import's preview; the list is read again
+    // once they are written.
+    void ImportMenu_Click();
+    // The open list as CSV with its header row, to a file the user names.
+    void ExportMenu_Click();
     void HelpMenu_Click();
 
 protected:
@@ -103,6 +110,8 @@ private:
     // word's place in the list read afresh.
     void KeepPendingWord(bool editing, int index, qint32 record, const QString& word,
                          const QString& definition);
+    // Import for a list that may be changed, Export for any open list.
+    void EnableImportExport();
     // Says once that the current list may only be read, when it may.
     void TellIfReadOnly();
     // The list the user was last told may only be read.

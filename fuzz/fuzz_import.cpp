@@ -11,8 +11,7 @@
 // fuzzer allows.
 #include "FuzzScratch.h"
 
-#include "WordListText.h"
-
+#include "wordlist/WordListText.h"
 #include "wordlist/WordRecord.h"
 
 #include <QByteArray>

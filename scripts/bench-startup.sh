@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Where users wait, side by side with the floors, in one run (not part of the tests): the tool's
-# compact and import against cp + sync and a short script writing the same bytes, the transfer
-# window against loading one list, the title's first paint and the peak memory to the game window
-# against a bare Qt window, and the cold open of a list against reading and sorting the same file.
+# compact and import against cp + sync and a short script writing the same bytes, the editor's
+# CSV import against the tool's, the transfer window against loading one list, the title's first
+# paint and the peak memory to the game window against a bare Qt window, and the cold open of a
+# list against reading and sorting the same file.
 # Rounds are interleaved; each case's median, minimum and maximum are printed, and each ratio with
 # the spread of the rounds' own ratios. Runs on its own Xvfb with openbox, or on the display in
 # BENCH_DISPLAY; the lists live in the build folder (on disk, as users' lists are).
@@ -24,7 +25,7 @@ fi
 export QT_QPA_PLATFORM=xcb
 export BENCH_WORK=${BENCH_WORK:-$PWD/$build}
 rounds=${1:-15}
-cases=${2:-bare,title,title-fr,open,sort,transfer,load,compact,cp,import,script,game}
+cases=${2:-bare,title,title-fr,open,sort,transfer,load,compact,cp,import,script,csv,editor,game}
 runs=${3:-1}
 for run in $(seq "$runs"); do
     # The machine's load before each run: figures taken on a busy machine say so.

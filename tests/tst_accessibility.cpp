@@ -345,7 +345,7 @@ private slots:
                                "> About Lumo Hangman"};
         QCOMPARE(SpokenMenu(Game().MenuBar), game);
         QCOMPARE(SpokenMenu(Form<DatabaseEditor>().MenuBar),
-                 (QStringList{"File", "> Open", "> Exit", "Help"}));
+                 (QStringList{"File", "> Open", "> Exit", "> -", "> Import...", "> Export...", "Help"}));
         QCOMPARE(SpokenMenu(Form<CustomWordListEditor>().MenuBar),
                  (QStringList{"File", "> Open Source Word List", "> Open Destination Word List", "Help",
                               "Exit"}));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "WordListText.h"
 #include "WordListTool.h"
 
 #include "core/RecordFile.h"
 #include "support/FaultyFiles.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/WordListText.h"
 #include "wordlist/WordRecord.h"
 
 #include <QCollator>

@@ -66,6 +66,22 @@ bool IsBlankRecord(QByteArrayView bytes)
     return !bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
+void ReplaceList(const QString& path, const std::function<void(SafeSave::Replacement&)>& fill)
+{
+    const QString target = SafeSave::FollowLink(path);
+    SafeSave::Replacement copy(target);
+    fill(copy);
+    copy.Sync();
+    const auto before = RecordFile::IdentityOfPath(target);
+    try {
+        copy.Commit();
+    } catch (const RunError& error) {
+        if (RecordFile::IdentityOfPath(target) != before)
+            throw ReplacedUnflushed{error};
+        throw;
+    }
+}
+
 void WordList::OpenExisting() const
 {
     RecordFile::TestOpenForReading(ListPath);
@@ -129,6 +145,27 @@ bool WordList::Delete(const QString& where, const std::function<int()>& number, 
         RecordFile::PutRecord(File, record,
                               texts.leftJustified(WordRecord::Size - 2, ' ') + QByteArray(2, char(0xFF)));
     });
+}
+
+bool WordList::Rewrite(const QString& where, const std::function<void()>& rewrite) const
+{
+    bool replaced = false;
+    TryStep(
+        [&] {
+            std::optional<ListLock> lock;
+            LockForRewrite(lock);
+            if (!lock)
+                throw RunError::FromNumber(ErrorNumber::PermissionDenied);
+            try {
+                rewrite();
+                replaced = true;
+            } catch (const ReplacedUnflushed& unflushed) {
+                replaced = true;
+                Report(where, unflushed.Error);
+            }
+        },
+        [&](const RunError& error) { Report(where, error); });
+    return replaced;
 }
 
 void WordList::Report(const QString& where, const RunError& error) const

@@ -11,6 +11,9 @@
 #include <optional>
 
 class ListLock;
+namespace SafeSave {
+class Replacement;
+}
 
 namespace Hangman1 {
 
@@ -36,6 +39,17 @@ void ReadBlocks(int file, qint64 count, const BlockVisit& visit,
 // Whether a record is all zero bytes: what a hole in a sparse file reads as, which no writer of a
 // list ever writes. It is no word, live or deleted.
 bool IsBlankRecord(QByteArrayView bytes);
+
+// The list was replaced, but its folder could not be flushed to disk after the rename.
+struct ReplacedUnflushed {
+    RunError Error;
+};
+
+// Writes the list at `path` anew under a hidden name beside it (a link to it keeps pointing at
+// it), `fill` giving every byte, flushes that to disk and renames it over the list: a failure or a
+// kill at any moment leaves the list as it was or wholly changed, never half written, and success
+// is on disk before it is reported. Throws RunError (the list is as it was) or ReplacedUnflushed.
+void ReplaceList(const QString& path, const std::function<void(SafeSave::Replacement&)>& fill);
 
 // One word list as every writer sees it: the editor, the transfer window, the add-word dialog. It
 // names the list's path and the handle its file is read through (the session's, which keeps
@@ -78,6 +92,12 @@ public:
     // Marks the record `number()` names deleted, its texts kept as they are on disk. A record that
     // cannot be read is left alone.
     bool Delete(const QString& where, const std::function<int()>& number, const Reopen& reopen = {}) const;
+
+    // Replaces the whole list under its lock (an import): `rewrite` reads it afresh and replaces it
+    // through ReplaceList. A list that may only be read is refused. A failure is reported once,
+    // and so is a replacement whose folder could not be flushed. Returns whether the list was
+    // replaced.
+    bool Rewrite(const QString& where, const std::function<void()>& rewrite) const;
 
     // The program's error report of `error` under `where`, naming this list unless the error
     // names its own file.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "WordListTool.h"
 
-#include "WordListText.h"
-
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
 #include "core/ListLock.h"
@@ -11,6 +9,8 @@
 #include "core/SafeSave.h"
 #include "core/TextDialogs.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/ListImport.h"
+#include "wordlist/WordListText.h"
 #include "wordlist/WordRecord.h"
 
 #include <QFile>
@@ -77,11 +77,6 @@ struct FileError {
     RunError Error;
 };
 
-// The list was replaced, but its folder could not be flushed to disk after the rename.
-struct ReplacedUnflushed {
-    RunError Error;
-};
-
 // What a path names when it is there but is no plain file, for the message that refuses it.
 QString NotPlainFile(const QString& path)
 {
@@ -132,25 +127,6 @@ void RefuseHugeFile(const QString& path, qint64 records)
                        QStringLiteral("holds %1 records, more than the %2 a word list may hold")
                            .arg(QString::number(records), QString::number(Hangman1::MaxStoredRecords)),
                        path};
-}
-
-// Writes the list anew under a hidden name beside it (a link to it keeps pointing at it), flushes
-// that to disk and renames it over the list: a failure or a kill at any moment leaves the list as it
-// was or wholly changed, never half written, and success is on disk before it is reported.
-void ReplaceList(const QString& path, const std::function<void(SafeSave::Replacement&)>& fill)
-{
-    const QString target = SafeSave::FollowLink(path);
-    SafeSave::Replacement copy(target);
-    fill(copy);
-    copy.Sync();
-    const auto before = RecordFile::IdentityOfPath(target);
-    try {
-        copy.Commit();
-    } catch (const RunError& error) {
-        if (RecordFile::IdentityOfPath(target) != before)
-            throw ReplacedUnflushed{error};
-        throw;
-    }
 }
 
 class Runner {
@@ -297,7 +273,7 @@ public:
             return ExitCode::Rejected;
         }
         RefuseHugeFile(path, count);
-        return WriteList(path, file, QStringLiteral("no words deleted"), [&](SafeSave::Replacement& copy) {
+        const auto rewrite = [&](SafeSave::Replacement& copy) {
             // Every byte is copied, stray bytes past the last record included.
             const qint64 stored = (length + WordRecord::Size - 1) / WordRecord::Size;
             ReadBlocks(file, stored, [&](const QByteArray& block, int first) {
@@ -315,22 +291,24 @@ public:
                 }
                 copy.Append(changed);
             });
+        };
+        return WriteList(path, QStringLiteral("no words deleted"), [&] {
+            if (RecordFile::IsReadOnly(file))
+                throw RunError::FromNumber(ErrorNumber::PermissionDenied);
+            Hangman1::ReplaceList(path, rewrite);
         });
     }
 
-    // Replaces the list through ReplaceList; a failure is reported with `nothing`, since the list
+    // Replaces the list through `replace`; a failure is reported with `nothing`, since the list
     // is then as it was.
-    int WriteList(const QString& path, int file, const QString& nothing,
-                  const std::function<void(SafeSave::Replacement&)>& fill)
+    int WriteList(const QString& path, const QString& nothing, const std::function<void()>& replace)
     {
         try {
-            if (file != 0 && RecordFile::IsReadOnly(file))
-                throw RunError::FromNumber(ErrorNumber::PermissionDenied);
-            ReplaceList(path, fill);
+            replace();
         } catch (const RunError& error) {
             Say(ErrorText(path, error) + QStringLiteral("; %1, the list is as it was").arg(nothing));
             return ExitCode::Trouble;
-        } catch (const ReplacedUnflushed& unflushed) {
+        } catch (const Hangman1::ReplacedUnflushed& unflushed) {
             Say(ErrorText(path, unflushed.Error) +
                 QStringLiteral("; the list is changed, but its folder could not be flushed to disk"));
             return ExitCode::Trouble;
@@ -348,31 +326,15 @@ public:
                    const std::function<void(const EntrySink&, const ProblemSink&)>& produce,
                    const WordListText::ImportOptions& options, bool keepGoing)
     {
-        RecordFile::Handle file;
-        qint64 length = 0;
-        if (QFileInfo::exists(path)) {
-            OpenList(file, path);
-            length = RecordFile::LengthOf(file);
-        }
-        if (length % WordRecord::Size != 0) {
+        Hangman1::ListImport import(path, options);
+        import.ReadList();
+        if (import.EndsInPartialRecord()) {
             // The editor would write over the partial bytes or leave a gap of zero bytes before
             // the new record: compaction gives the partial record its full width first.
             Say(QStringLiteral("%1: the file ends in a partial record; run 'lumo-wordlist compact' first")
                     .arg(path));
             return ExitCode::Rejected;
         }
-        const qint64 count = Hangman1::WholeRecords(length);
-        std::vector<WordListText::ExistingWord> existing;
-        ReadBlocks(file, std::min<qint64>(count, MaxRecords), [&](const QByteArray& block, int first) {
-            for (qsizetype k = 0; k < RecordsIn(block); ++k) {
-                const QByteArray record = RecordAt(block, k);
-                if (!WordRecord::BytesDeleted(record))
-                    existing.push_back({first + int(k), WordRecord::BytesTrimmedWord(record)});
-            }
-        });
-        const int room = int(std::max<qint64>(0, MaxRecords - count));
-        WordListText::RecordMaker maker(existing, room, options);
-        existing = {};
 
         // Each problem is told as its line is read; past a screenful or so only counted.
         qint64 problems = 0;
@@ -384,19 +346,11 @@ public:
             else
                 Say(QStringLiteral("%1:%2: %3").arg(source, QString::number(problem.Number), problem.Text));
         };
-        QByteArray added; // at most `room` records
         produce(
             [&](const WordListText::Entry& entry) {
-                QString problem;
-                const QByteArray record = maker.Make(entry, problem);
-                if (record.isEmpty()) {
-                    report({entry.Line, problem});
-                    return;
-                }
-                // Grown by doubling: appending alone would copy the whole array again and again.
-                if (added.size() + record.size() > added.capacity())
-                    added.reserve(std::max<qsizetype>(2 * added.capacity(), 64 * 1024));
-                added += record;
+                const WordListText::Judgement judged = import.Take(entry);
+                if (judged.Record.isEmpty())
+                    report({entry.Line, judged.Problem});
             },
             report);
         if (problems > MostProblemsShown)
@@ -409,13 +363,10 @@ public:
                 Say(QStringLiteral("%1: nothing written (--keep-going writes the other words)").arg(path));
             return status;
         }
-        if (added.isEmpty())
+        if (import.Added().isEmpty())
             return status;
-        const int written = WriteList(
-            path, file, QStringLiteral("no words written"), [&](SafeSave::Replacement& copy) {
-                ReadBlocks(file, count, [&copy](const QByteArray& block, int) { copy.Append(block); });
-                copy.Append(added);
-            });
+        const int written = WriteList(path, QStringLiteral("no words written"),
+                                      [&import] { import.Write(); });
         return written == ExitCode::Success ? status : written;
     }
 

@@ -91,6 +91,25 @@ struct PreparedRecords {
     std::vector<Problem> Problems;   // by line; the entries they name are left out
 };
 
+// What becomes of one entry of an import.
+enum class Verdict {
+    Added,
+    Cut,             // added, its word or definition cut to fit (ImportOptions::Cut)
+    TooLong,         // a word or definition too long for its field, not cut
+    DuplicateInList, // a word the list has
+    DuplicateInText, // a word of an earlier entry
+    Unstorable,      // a character a record cannot hold
+    ListFull,        // no room left below the records the game reads
+    Refused,         // any other reason (an empty word)
+};
+
+struct Judgement {
+    QByteArray Record; // the whole 133-byte record, empty when the entry is left out
+    Verdict Kind = Verdict::Added;
+    QString Problem; // why it is left out, as lumo-wordlist says it
+    int Origin = 0;  // of a duplicate: the list's record or the text's line with the same word
+};
+
 // Turns entries into records as the editor writes them: texts placed at the start of their
 // fields in Windows-1252, flag 0. Rejects empty words, texts too long for their fields (unless
 // cut), characters that are not printable Windows-1252, duplicates of the list's live words or
@@ -104,8 +123,8 @@ public:
     RecordMaker(const RecordMaker&) = delete;
     RecordMaker& operator=(const RecordMaker&) = delete;
 
-    // The entry's whole 133-byte record, or an empty array with `problem` saying why not.
-    QByteArray Make(const Entry& entry, QString& problem);
+    // The entry's whole 133-byte record, or an empty record with the reason.
+    Judgement Make(const Entry& entry);
 
 private:
     struct Seen;

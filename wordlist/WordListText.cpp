@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WordListText.h"
+#include "wordlist/WordListText.h"
 
 #include "core/ListCollation.h"
 #include "wordlist/Hangman1.h"
@@ -440,37 +440,37 @@ RecordMaker::RecordMaker(const std::vector<ExistingWord>& existing, int room, co
 
 RecordMaker::~RecordMaker() = default;
 
-QByteArray RecordMaker::Make(const Entry& entry, QString& problem)
+Judgement RecordMaker::Make(const Entry& entry)
 {
     QString word = entry.Word;
     QString definition = entry.Definition;
-    if (word.isEmpty()) {
-        problem = QStringLiteral("empty word");
-        return {};
-    }
+    if (word.isEmpty())
+        return {{}, Verdict::Refused, QStringLiteral("empty word")};
     // Most texts are plain Latin-1, where a character is a QChar and nothing needs decoding.
     const bool latin1 = IsPlainLatin1(word) && IsPlainLatin1(definition);
     if (!latin1) {
-        problem = CharacterProblem(word, QStringLiteral("word"));
+        QString problem = CharacterProblem(word, QStringLiteral("word"));
         if (problem.isEmpty())
             problem = CharacterProblem(definition, QStringLiteral("definition"));
         if (!problem.isEmpty())
-            return {};
+            return {{}, Verdict::Unstorable, problem};
     }
     const qsizetype wordCharacters = latin1 ? word.size() : Characters(word);
     const qsizetype definitionCharacters = latin1 ? definition.size() : Characters(definition);
-    if (wordCharacters > WordRecord::WordWidth && !Options.Cut) {
-        problem = QStringLiteral("word \"%1\" is %2 characters, more than %3")
-                      .arg(Echo(word), QString::number(wordCharacters),
-                           QString::number(WordRecord::WordWidth));
-        return {};
-    }
-    if (definitionCharacters > WordRecord::DefinitionWidth && !Options.Cut) {
-        problem = QStringLiteral("definition is %1 characters, more than %2")
-                      .arg(definitionCharacters)
-                      .arg(WordRecord::DefinitionWidth);
-        return {};
-    }
+    if (wordCharacters > WordRecord::WordWidth && !Options.Cut)
+        return {
+            {},
+            Verdict::TooLong,
+            QStringLiteral("word \"%1\" is %2 characters, more than %3")
+                .arg(Echo(word), QString::number(wordCharacters), QString::number(WordRecord::WordWidth))};
+    if (definitionCharacters > WordRecord::DefinitionWidth && !Options.Cut)
+        return {{},
+                Verdict::TooLong,
+                QStringLiteral("definition is %1 characters, more than %2")
+                    .arg(definitionCharacters)
+                    .arg(WordRecord::DefinitionWidth)};
+    const bool cut = wordCharacters > WordRecord::WordWidth ||
+                     definitionCharacters > WordRecord::DefinitionWidth;
     if (wordCharacters > WordRecord::WordWidth)
         word = CutTo(word, WordRecord::WordWidth);
     if (definitionCharacters > WordRecord::DefinitionWidth)
@@ -481,32 +481,33 @@ QByteArray RecordMaker::Make(const Entry& entry, QString& problem)
         ListTextKey key(word);
         const auto at = Words->Words.lower_bound(key);
         if (at != Words->Words.end() && at->first.Compare(key) == 0) {
-            const QString origin = (at->second.InList ? QStringLiteral("record %1")
-                                                      : QStringLiteral("line %1"))
-                                       .arg(at->second.Number);
-            problem = QStringLiteral("\"%1\" is already in the list (%2)").arg(word, origin);
-            return {};
+            const Origin& first = at->second;
+            const QString origin =
+                (first.InList ? QStringLiteral("record %1") : QStringLiteral("line %1")).arg(first.Number);
+            return {{},
+                    first.InList ? Verdict::DuplicateInList : Verdict::DuplicateInText,
+                    QStringLiteral("\"%1\" is already in the list (%2)").arg(word, origin),
+                    first.Number};
         }
         if (!full)
             Words->Words.emplace_hint(at, std::move(key), Origin{entry.Line, false});
     }
-    if (full) {
-        problem = QStringLiteral("the list is full (%1 records)").arg(MaxRecords);
-        return {};
-    }
+    if (full)
+        return {{}, Verdict::ListFull, QStringLiteral("the list is full (%1 records)").arg(MaxRecords)};
     ++Made;
+    const Verdict verdict = cut ? Verdict::Cut : Verdict::Added;
     if (latin1) {
         QByteArray bytes(WordRecord::Size, Qt::Uninitialized);
         PutLatin1(bytes.data(), word, WordRecord::WordWidth);
         PutLatin1(bytes.data() + WordRecord::WordWidth, definition, WordRecord::DefinitionWidth);
         bytes[WordRecord::Size - 2] = 0;
         bytes[WordRecord::Size - 1] = 0;
-        return bytes;
+        return {bytes, verdict, {}};
     }
     WordRecord record;
     record.SetWord(word);
     record.SetDefinition(definition);
-    return record.ToBytes();
+    return {record.ToBytes(), verdict, {}};
 }
 
 PreparedRecords PrepareRecords(const std::vector<Entry>& entries, const std::vector<ExistingWord>& existing,
@@ -515,12 +516,11 @@ PreparedRecords PrepareRecords(const std::vector<Entry>& entries, const std::vec
     PreparedRecords prepared;
     RecordMaker maker(existing, room, options);
     for (const Entry& entry : entries) {
-        QString problem;
-        QByteArray record = maker.Make(entry, problem);
-        if (record.isEmpty())
-            prepared.Problems.push_back({entry.Line, problem});
+        Judgement judged = maker.Make(entry);
+        if (judged.Record.isEmpty())
+            prepared.Problems.push_back({entry.Line, judged.Problem});
         else
-            prepared.Records.push_back(std::move(record));
+            prepared.Records.push_back(std::move(judged.Record));
     }
     return prepared;
 }
