@@ -4,6 +4,7 @@
 #include "core/GameRound.h"
 #include "platform/FormRegistry.h"
 #include "support/FaultyFiles.h"
+#include "support/ShellSupport.h"
 #include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
@@ -119,12 +120,14 @@ QByteArray FixtureList()
 class PrintTest : public QObject, public WindowTestFixture {
     Q_OBJECT
 
+    ShellSupport::TestSettingsStore Store;
+
     QString Path(const QString& name) const { return Work->filePath(name); }
 
     QString OpenFixtureList(const QString& name = QStringLiteral("ZOO.DAT"),
                             const QByteArray& bytes = FixtureList())
     {
-        const QString path = Path(name);
+        QString path = Path(name);
         WriteFileBytes(path, bytes);
         Lists().WordListPath = path;
         OpenWordList();
@@ -218,7 +221,7 @@ private slots:
         REQUIRE_POPPLER();
         const QStringList pages = FixtureText(Sheet::Worksheet);
         QCOMPARE(pages.size(), 1);
-        const QString text = pages.constFirst();
+        const QString& text = pages.constFirst();
         QVERIFY(text.contains(QStringLiteral("Name:")));
         QVERIFY(text.contains(QStringLiteral("3. An ___ hoots at night; ___S see in the dark")));
         for (const char* answer : {"wolf", "owl", "bee", "ant", "ray"})
@@ -241,6 +244,36 @@ private slots:
             QStringLiteral("4.AwilddogthathuntsinapackWOLF"), QStringLiteral("5.ApictureofyourbonesX-RAY")};
         for (const QString& entry : entries)
             QVERIFY2(text.contains(entry), qPrintable(entry));
+    }
+
+    // What no key guesses stands in place of a box: an accented letter too, unless accents are
+    // guessed by their plain key.
+    void worksheetBoxesTheLettersTheGameAsksFor_data()
+    {
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<bool>("shown");
+        QTest::addRow("accents by plain key") << true << false;
+        QTest::addRow("plain letters only") << false << true;
+    }
+    void worksheetBoxesTheLettersTheGameAsksFor()
+    {
+        REQUIRE_POPPLER();
+        QFETCH(bool, accents);
+        QFETCH(bool, shown);
+        const QString pdf = Path(QStringLiteral("accents.pdf"));
+        WritePdf(WordSheet(QStringLiteral("CAFE.DAT"),
+                           {{QStringLiteral("café"), QStringLiteral("Où l'on boit")}}, accents),
+                 Sheet::Worksheet, pdf);
+        QCOMPARE(PdfText(pdf).contains(QStringLiteral("É")), shown);
+    }
+
+    // Each Print menu item runs its command once, also after a second load of the window.
+    void theMenuRunsItsCommandOnce()
+    {
+        Hangman& game = ShellSupport::LoadGame();
+        game.FormLoad();
+        (*Fake)->ExpectBeep();
+        game.PdfWorksheetMenu->trigger();
     }
 
     void nothingToPrintBeeps_data()
