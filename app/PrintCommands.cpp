@@ -76,9 +76,12 @@ std::optional<WordSheet> OpenListSheet(const QString& where)
     return WordSheet(QFileInfo(path).fileName(), std::move(words), CurrentRound().AccentsByPlainLetter());
 }
 
+// "ANIMALS Worksheet": the print job's name, from which the print dialog proposes a file name, and
+// the name the PDF save dialog proposes.
 QString DocumentName(Sheet sheet)
 {
-    return QFileInfo(Lists().WordListPath).fileName() + QStringLiteral(" - ") + WordSheet::SheetName(sheet);
+    return QFileInfo(Lists().WordListPath).completeBaseName() + QLatin1Char(' ') +
+           WordSheet::SheetName(sheet);
 }
 
 void PaintFailed(const QString& where) { ReportError(where, RunError::FromNumber(ErrorNumber::DeviceIO)); }
@@ -127,8 +130,7 @@ QString AskPdfPath(Sheet sheet)
         request.Folder.clear();
     request.Save = true;
     request.DefaultSuffix = QStringLiteral("pdf");
-    request.FileName = QFileInfo(Lists().WordListPath).completeBaseName() + QLatin1Char(' ') +
-                       WordSheet::SheetName(sheet) + QStringLiteral(".pdf");
+    request.FileName = DocumentName(sheet) + QStringLiteral(".pdf");
     return Dialogs().OpenFile(request);
 }
 
