@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -315,6 +316,32 @@ private slots:
         QVERIFY(ReadFileBytes(target).startsWith("%PDF-"));
         QVERIFY(Squeezed(PdfText(target)).contains(QStringLiteral("ApictureofyourbonesX-RAY")));
         QVERIFY(!(*Fake)->Busy);
+    }
+
+    // A4, or Letter where the locale measures in inches.
+    void pdfPaperFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("mediaBox");
+        QTest::addRow("en_US") << QStringLiteral("en_US")
+                               << QByteArray("/MediaBox [0 0 612.000000 792.000000]");
+        QTest::addRow("en_GB") << QStringLiteral("en_GB")
+                               << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
+        QTest::addRow("fr_FR") << QStringLiteral("fr_FR")
+                               << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
+    }
+    void pdfPaperFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, mediaBox);
+        OpenFixtureList();
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        const QString target = Path(QStringLiteral("paper.pdf"));
+        (*Fake)->ExpectOpenFile(target);
+        PrintSheet(Form<Hangman>(), Sheet::WordList, SheetOutput::Pdf);
+        QLocale::setDefault(previous);
+        QVERIFY(ReadFileBytes(target).contains(mediaBox));
     }
 
     void cancelledSaveWritesNothing()
