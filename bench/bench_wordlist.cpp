@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The hot paths of word lists at their largest: 32,767 records.
 #include "BenchLists.h"
+#include "app/WordSheet.h"
 #include "core/RecordFile.h"
 #include "editors/DatabaseEditor.h"
 #include "platform/FormRegistry.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/SheetWords.h"
 #include "wordlist/WordRecord.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -147,6 +151,26 @@ void CopyAndSync(benchmark::State& state)
     }
 }
 BENCHMARK(CopyAndSync)->Unit(benchmark::kMillisecond);
+
+// The Print menu's largest document: a worksheet of a full list, read, sorted and made into a PDF
+// in memory, as Save Worksheet as PDF makes it before writing it.
+void WorksheetPdf(benchmark::State& state)
+{
+    const QString path = Work().path() + QStringLiteral("/PRINT.DAT");
+    WriteFile(path, ListBytes(false));
+    for (auto _ : state) {
+        const WordSheet sheet(QStringLiteral("PRINT.DAT"), ReadSheetWords(path), false);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            if (!sheet.PaintWorksheet(writer))
+                state.SkipWithError("painting failed");
+        }
+        state.counters["MiB"] = double(buffer.size()) / (1024 * 1024);
+    }
+}
+BENCHMARK(WorksheetPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

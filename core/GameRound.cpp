@@ -113,6 +113,8 @@ QString GameRound::KeysFor(QChar letter, bool accents)
     }
 }
 
+QChar GameRound::BoardLetter(QChar letter) { return UpperInCodePage(letter); }
+
 void GameRound::SetBoard()
 {
     Length = qint16(std::min<qsizetype>(CurrentWord.size(), Slots));

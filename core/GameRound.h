@@ -85,6 +85,8 @@ public:
     // The keys that guess a letter as the board holds it (upper case): "E" for É, "OE" for Œ, "S"
     // for ß; empty for a letter no key guesses. Only A to Z themselves when `accents` is off.
     static QString KeysFor(QChar letter, bool accents);
+    // A word's letter as the board holds it: the capital, where the lists' code page has one.
+    static QChar BoardLetter(QChar letter);
     bool InPlay() const { return Playing; }
     // Counts the games started, so that steps still being shown can tell they are out of date.
     int GameNumber() const { return Games; }

@@ -34,14 +34,14 @@ void Hangman::ConnectCommands()
     on(HelpTopicsMenu, &Hangman::HelpTopicsMenu_Click);
     on(TechSupportMenu, &Hangman::TechSupportMenu_Click);
     on(AboutHangmanMenu, &Hangman::AboutHangmanMenu_Click);
+    // Qt makes no unique connection to a lambda (it warns and connects nothing), so a second
+    // load drops the first connection instead.
     const auto command = [this](QAction* item, HangmanShell::Command what) {
-        connect(
-            item, &QAction::triggered, this,
-            [this, what](bool checked) {
-                if (Shell)
-                    Shell->Run(*this, what, checked);
-            },
-            Qt::UniqueConnection);
+        disconnect(item, &QAction::triggered, this, nullptr);
+        connect(item, &QAction::triggered, this, [this, what](bool checked) {
+            if (Shell)
+                Shell->Run(*this, what, checked);
+        });
     };
     using C = HangmanShell::Command;
     command(GallowsPictureMenu, C::PictureGallows);
