@@ -86,8 +86,9 @@ void PaintFallen(QPainter& painter, int step)
 {
     for (int i = 0; i < step; ++i) {
         const bool leaf = i >= Petals;
-        painter.setPen(QPen(leaf ? LeafEdge : PetalEdge, 1));
-        painter.setBrush(leaf ? Leaf : Petal);
+        // A fallen leaf has dried yellow, so that it shows on the grass.
+        painter.setPen(QPen(leaf ? QColor(140, 110, 30) : PetalEdge, 1));
+        painter.setBrush(leaf ? QColor(214, 186, 70) : Petal);
         PaintBlade(painter, Fallen[i], (i * 47) % 60 - 30 + (leaf ? 180 : 0), leaf ? 22 : 16, leaf ? 6 : 5);
     }
 }

@@ -122,19 +122,20 @@ void PaintFace(QPainter& painter, QPointF centre, double radius, bool nose)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Coal);
-    const double eye = radius * 0.14;
-    painter.drawEllipse(centre + QPointF(-radius * 0.38, -radius * 0.25), eye, eye);
-    painter.drawEllipse(centre + QPointF(radius * 0.38, -radius * 0.25), eye, eye);
+    const double eye = radius * 0.15;
+    painter.drawEllipse(centre + QPointF(-radius * 0.38, -radius * 0.3), eye, eye);
+    painter.drawEllipse(centre + QPointF(radius * 0.38, -radius * 0.3), eye, eye);
     // A smile of coal: its corners higher than its middle.
     for (int i = -2; i <= 2; ++i)
-        painter.drawEllipse(centre + QPointF(i * radius * 0.22, radius * (0.5 - 0.05 * i * i)), eye * 0.7,
-                            eye * 0.7);
+        painter.drawEllipse(centre + QPointF(i * radius * 0.2, radius * (0.58 - 0.05 * i * i)), eye * 0.55,
+                            eye * 0.55);
     if (!nose)
         return;
     painter.setBrush(QColor(240, 138, 36));
     painter.setPen(QPen(QColor(190, 90, 20), 1));
-    painter.drawPolygon(QPolygonF({centre + QPointF(-1, -radius * 0.12), centre + QPointF(radius * 1.05, 2),
-                                   centre + QPointF(-1, radius * 0.16)}));
+    painter.drawPolygon(QPolygonF({centre + QPointF(-1, -radius * 0.1),
+                                   centre + QPointF(radius * 1.05, radius * 0.12),
+                                   centre + QPointF(-1, radius * 0.18)}));
 }
 
 void PaintArm(QPainter& painter, QPointF shoulder, double side)
@@ -173,7 +174,7 @@ void PaintSnowman(QPainter& painter, int step)
     PaintField(painter);
 
     // The balls' sizes as the snowman melts from the sixth miss on: the head first, then the body.
-    static constexpr std::array<double, 11> Head{16, 16, 16, 16, 16, 16, 11, 0, 0, 0, 0};
+    static constexpr std::array<double, 11> Head{18, 18, 18, 18, 18, 18, 12, 0, 0, 0, 0};
     static constexpr std::array<double, 11> Middle{22, 22, 22, 22, 22, 22, 21, 16, 0, 0, 0};
     static constexpr std::array<double, 11> Bottom{30, 30, 30, 30, 30, 30, 30, 28, 23, 13, 0};
     static constexpr std::array<double, 11> Puddle{0, 0, 0, 0, 0, 0, 40, 62, 84, 104, 124};
