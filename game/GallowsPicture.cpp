@@ -71,9 +71,9 @@ void GallowsPicture::paintEvent(QPaintEvent* event)
 {
     if (Current == BoardPicture::Gallows)
         QLabel::paintEvent(event); // the landscape
-    else
-        QFrame::paintEvent(event); // the border alone: the picture paints its own scene
     QPainter painter(this);
+    if (Current != BoardPicture::Gallows)
+        drawFrame(&painter); // the border alone: the picture paints its own scene
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
