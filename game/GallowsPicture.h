@@ -50,7 +50,6 @@ public:
 
     // Draws the parts shown in `picture` from now on; its name is the box's accessible name.
     void SetPicture(BoardPicture picture);
-    BoardPicture Shown() const { return Current; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
