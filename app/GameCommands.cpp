@@ -40,6 +40,8 @@ void GameCommands::Loaded(Hangman& game)
     game.ShowKeyboard(Keyboard);
     CurrentRound().SetAccentsByPlainLetter(settings.AccentsByPlainLetter);
     game.ShowAccents(settings.AccentsByPlainLetter);
+    Picture = settings.Picture;
+    game.ShowPicture(Picture);
     FirstActivation = -1;
 }
 
@@ -51,6 +53,7 @@ void GameCommands::SaveSettings(Hangman&)
     settings.Guesses = CurrentRound().HintThreshold();
     settings.Keyboard = Keyboard;
     settings.AccentsByPlainLetter = CurrentRound().AccentsByPlainLetter();
+    settings.Picture = Picture;
     settings.Write();
 }
 
@@ -134,7 +137,7 @@ void GameCommands::Run(Hangman& game, Command command, bool checked)
         break;
     case Command::PictureGallows:
     case Command::PictureSnowman:
-    case Command::PictureFlower: ChoosePicture(game, command); break;
+    case Command::PictureFlower: Picture = ChoosePicture(game, command); break;
     case Command::AddPlayer: AddPlayer(game); break;
     case Command::Statistics: ShowStatistics(game); break;
     case Command::ExportRecords: ExportRecords(game); break;

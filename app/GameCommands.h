@@ -5,7 +5,7 @@
 
 // The program around the game window: its load and activations, the menu commands that reach
 // beyond the game, and the settings, read at the load and written at the end. The round holds the
-// hint settings and the session the list; this holds keyboard entry.
+// hint settings and the session the list; this holds keyboard entry and the picture.
 class GameCommands final : public HangmanShell {
 public:
     void Loaded(Hangman& game) override;
@@ -26,6 +26,7 @@ private:
     void EndProgram(Hangman& game);
 
     bool Keyboard = true;
+    BoardPicture Picture = BoardPicture::Gallows;
 };
 
 // The program's one (installed around every game window by InstallGameLifeCycle).

@@ -3,5 +3,6 @@
 
 #include "game/Hangman.h"
 
-// Options > Picture: the picture misses draw, kept in the settings.
-void ChoosePicture(Hangman& game, HangmanShell::Command picture);
+// Options > Picture: shows the chosen picture on the board and returns it, to be kept in the
+// settings.
+BoardPicture ChoosePicture(Hangman& game, HangmanShell::Command picture);

@@ -4,6 +4,8 @@
 #include "core/InterfaceLanguage.h"
 #include "core/Settings.h"
 
+#include <array>
+
 namespace {
 
 const QString FilesSection = QStringLiteral("Files");
@@ -12,6 +14,19 @@ const QString SettingsSection = QStringLiteral("Settings");
 bool StoredFlag(const QString& key, bool defaultValue)
 {
     return BoolFromText(GetSetting(SettingsSection, key, BoolText(defaultValue))).value_or(defaultValue);
+}
+
+// In the order of BoardPicture.
+const std::array<QLatin1String, 3> PictureNames{QLatin1String("Gallows"), QLatin1String("Snowman"),
+                                                QLatin1String("Flower")};
+
+// Letter case and spaces are forgiven, as they are for flags: the file may have been edited by hand.
+BoardPicture PictureFromText(const QString& text)
+{
+    for (std::size_t i = 0; i < PictureNames.size(); ++i)
+        if (text.trimmed().compare(PictureNames[i], Qt::CaseInsensitive) == 0)
+            return BoardPicture(i);
+    return BoardPicture::Gallows;
 }
 
 } // namespace
@@ -27,6 +42,7 @@ GameSettings GameSettings::Read()
     settings.Keyboard = StoredFlag(QStringLiteral("Keyboard"), settings.Keyboard);
     settings.AccentsByPlainLetter = StoredFlag(QStringLiteral("AccentsByPlainLetter"),
                                                !InterfaceLanguage().isEmpty());
+    settings.Picture = PictureFromText(GetSetting(SettingsSection, QStringLiteral("Picture"), QString()));
     return settings;
 }
 
@@ -37,4 +53,5 @@ void GameSettings::Write() const
     SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(Guesses));
     SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(Keyboard));
     SaveSetting(SettingsSection, QStringLiteral("AccentsByPlainLetter"), BoolText(AccentsByPlainLetter));
+    SaveSetting(SettingsSection, QStringLiteral("Picture"), PictureNames[std::size_t(Picture)]);
 }

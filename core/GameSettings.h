@@ -3,9 +3,12 @@
 
 #include <QString>
 
+// The picture that misses draw on the board.
+enum class BoardPicture { Gallows, Snowman, Flower };
+
 // The settings the game keeps between runs, read and written here alone: [Files] "Words" and
-// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter" in the per-user settings
-// store.
+// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter", "Picture" in the per-user
+// settings store.
 struct GameSettings {
     // The last word list; empty before the first.
     QString Words;
@@ -17,6 +20,8 @@ struct GameSettings {
     // Accented letters guessed by their plain key. Unless stored, on under a translated interface
     // and off under English, where the game stays as it always was.
     bool AccentsByPlainLetter = false;
+    // Stored as "Gallows", "Snowman" or "Flower"; anything else is the gallows.
+    BoardPicture Picture = BoardPicture::Gallows;
 
     // The stored settings; a missing or unreadable value takes its default.
     static GameSettings Read();

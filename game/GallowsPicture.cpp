@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/GallowsPicture.h"
 
-#include "platform/Twips.h"
+#include "game/FlowerPainting.h"
+#include "game/SnowmanPainting.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include <algorithm>
 
 ShapeControl::ShapeControl(GallowsPicture* owner, Kind kind, QRectF geometry, int lineWidth)
     : Owner(owner), ShapeKindValue(kind), Bounds(geometry), Width(lineWidth)
@@ -50,13 +54,40 @@ ShapeControl* GallowsPicture::AddCircle(int left, int top, int width, int height
     return Shapes.back();
 }
 
+void GallowsPicture::SetPicture(BoardPicture picture)
+{
+    Current = picture;
+    switch (picture) {
+    case BoardPicture::Gallows: setAccessibleName(tr("Gallows")); break;
+    case BoardPicture::Snowman: setAccessibleName(tr("Snowman")); break;
+    case BoardPicture::Flower: setAccessibleName(tr("Flower")); break;
+    }
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    update();
+}
+
 void GallowsPicture::paintEvent(QPaintEvent* event)
 {
-    QLabel::paintEvent(event);
+    if (Current == BoardPicture::Gallows)
+        QLabel::paintEvent(event); // the landscape
     QPainter painter(this);
+    if (Current != BoardPicture::Gallows)
+        drawFrame(&painter); // the border alone: the picture paints its own scene
     painter.setClipRect(contentsRect());
     painter.translate(contentsRect().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
+    const auto step = int(std::count_if(Shapes.begin(), Shapes.end(),
+                                        [](const ShapeControl* shape) { return shape->isVisible(); }));
+    switch (Current) {
+    case BoardPicture::Gallows: PaintShapes(painter); break;
+    case BoardPicture::Snowman: PaintSnowman(painter, step); break;
+    case BoardPicture::Flower: PaintFlower(painter, step); break;
+    }
+}
+
+void GallowsPicture::PaintShapes(QPainter& painter) const
+{
     for (const ShapeControl* shape : Shapes) {
         if (!shape->isVisible())
             continue;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/GameSettings.h"
+
 #include <QLabel>
 #include <QLineF>
 #include <QRectF>
@@ -32,7 +34,9 @@ private:
     bool Visible = false;
 };
 
-// The landscape picture that holds the gallows parts and draws the visible ones over itself.
+// The picture box that misses draw in. It holds the gallows parts: the gallows draws the visible
+// ones over the landscape; the snowman and the flower draw the step of ten that as many parts
+// shown make.
 class GallowsPicture : public QLabel {
     Q_OBJECT
 
@@ -44,9 +48,15 @@ public:
     ShapeControl* AddLine(int x1, int y1, int x2, int y2, int lineWidth);
     ShapeControl* AddCircle(int left, int top, int width, int height, int lineWidth);
 
+    // Draws the parts shown in `picture` from now on; its name is the box's accessible name.
+    void SetPicture(BoardPicture picture);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintShapes(QPainter& painter) const;
+
     std::vector<ShapeControl*> Shapes;
+    BoardPicture Current = BoardPicture::Gallows;
 };

@@ -39,8 +39,10 @@ void Hangman::PrepareBoard()
 {
     HideGallows();
     if (!CurrentRound().HintAlwaysShown()) {
-        // A hidden button keeps no focus: a screen reader would go on naming it.
-        if (HintButton->hasFocus())
+        // A hidden button keeps no focus: a screen reader would go on naming it. Asked of the
+        // window, not the button: between a result dialog and the window's return the button is
+        // still the window's focus, though it has none, and hiding it would leave the window none.
+        if (focusWidget() == HintButton)
             setFocus();
         HintButton->hide();
     }

@@ -4,6 +4,7 @@
 #include "platform/ProgramWindow.h"
 
 #include "core/GameRound.h"
+#include "core/GameSettings.h"
 
 #include <QList>
 #include <QString>
@@ -196,6 +197,8 @@ public:
     void ShowKeyboard(bool on);
     // The check mark of accented letters by their plain key.
     void ShowAccents(bool on);
+    // The picture misses draw, at once with the misses so far, and its check mark.
+    void ShowPicture(BoardPicture picture);
     // While on (the window inactive), the window is drawn from a kept image instead of through Paint.
     void SetPersistentDrawing(bool on);
     // The end-of-game rule for the recent words, as the next game starts after a result.

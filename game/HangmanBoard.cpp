@@ -40,6 +40,9 @@ Hangman::Hangman()
     layout->setSpacing(0);
     layout->setMenuBar(MenuBar);
     layout->addWidget(Board);
+    // The window holds the keyboard while no control does: the menu bar, once Alt has given it
+    // the keyboard, hands it back only to a widget that had it, and typed guesses would go to it.
+    setFocus();
     // Sized before it is placed, so that the position is that of the frame, not of the client.
     adjustSize();
     move(Twips(375), Twips(930));
@@ -90,7 +93,7 @@ void Hangman::BuildBoard()
     Picture1->setPixmap(Picture(QStringLiteral("landscape")));
     Picture1->setAutoFillBackground(true);
     SetBackColour(Picture1, Grey);
-    Picture1->setAccessibleName(QStringLiteral("Gallows"));
+    Picture1->SetPicture(BoardPicture::Gallows);
     PlatformBottom = Picture1->AddLine(360, 3120, 1920, 3120, 10);
     PlatformSide = Picture1->AddLine(1920, 600, 1920, 3120, 10);
     PlatformTop = Picture1->AddLine(960, 600, 1920, 600, 10);
@@ -249,6 +252,16 @@ void Hangman::DescribeBoard()
 QString Hangman::GuessesLeftText(int left)
 {
     return left == 1 ? Hangman::tr("1 guess left") : Hangman::tr("%1 guesses left").arg(left);
+}
+
+void Hangman::ShowPicture(BoardPicture picture)
+{
+    Picture1->SetPicture(picture);
+    switch (picture) {
+    case BoardPicture::Gallows: GallowsPictureMenu->setChecked(true); break;
+    case BoardPicture::Snowman: SnowmanPictureMenu->setChecked(true); break;
+    case BoardPicture::Flower: FlowerPictureMenu->setChecked(true); break;
+    }
 }
 
 void Hangman::HideGallows()

@@ -340,6 +340,38 @@ private slots:
             popup->close();
     }
 
+    // Leaving the menu bar gives the keyboard back to the window, also once a lost game has hidden
+    // the hint button that held it: the bar hands it only to a widget that had it.
+    void aLetterTypedOnceTheMenuBarIsLeftIsAGuess_data()
+    {
+        QTest::addColumn<bool>("afterLoss");
+        QTest::newRow("first game") << false;
+        QTest::newRow("after a loss with the hint button focused") << true;
+    }
+    void aLetterTypedOnceTheMenuBarIsLeftIsAGuess()
+    {
+        QFETCH(bool, afterLoss);
+        Play({{QStringLiteral("cat"), {}}, {QStringLiteral("dog"), {}}}, {1, 2});
+        Game().SetKeyPreview(true);
+        Game().ShowModeless();
+        QTRY_VERIFY(Game().isActiveWindow());
+        if (afterLoss) {
+            Click(QStringLiteral("BEFHIJKLM")); // the hint button appears, with the focus
+            ResultCloser<Sorry> closer;
+            Click(QStringLiteral("N"));
+            QVERIFY(closer.Seen.Shown);
+            QTRY_COMPARE(CurrentRound().Word(), QStringLiteral("dog"));
+            QTRY_VERIFY(Game().isActiveWindow());
+        }
+        QTest::keyClick(&Game(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(Game().GameMenu->isVisible());
+        QTest::keyClick(Game().GameMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!Game().GameMenu->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), 'e');
+        QVERIFY(CurrentRound().IsGuessed(KeyOf(u'E')));
+    }
+
     void typedLetterEndingAGameIsNotGuessedAgainInTheNext()
     {
         Play({{QStringLiteral("cat"), {}}, {QStringLiteral("dog"), {}}}, {1, 2});
