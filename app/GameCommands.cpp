@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 using namespace Hangman1;
 
 GameCommands& ProgramCommands()
@@ -56,6 +58,10 @@ void GameCommands::SaveSettings(Hangman&)
 
 void GameCommands::Activated(Hangman& game)
 {
+    if (HoldingActivation) {
+        ActivationHeld = true;
+        return;
+    }
     game.SetPersistentDrawing(false);
     game.ShowListPath(Lists().WordListPath);
     if (FirstActivation) {
@@ -68,6 +74,8 @@ void GameCommands::Activated(Hangman& game)
             OpenWordList();
         ResetBoard();
     }
+    if (StartTypedGame(game))
+        return;
     if (!Lists().WordListPath.isEmpty())
         game.StartNewGame();
     else
@@ -151,4 +159,13 @@ void GameCommands::Run(Hangman& game, Command command, bool checked)
 
 void GameCommands::GameEnded(Hangman& game, bool won) { RecordGame(game, won); }
 
-void GameCommands::ResultClosed(Hangman& game) { TwoPlayerResultClosed(game); }
+void GameCommands::ResultClosed(Hangman& game)
+{
+    // The result dialog hands activation back to the game window, whose activation starts the
+    // next game: that waits until what follows a result has asked its questions.
+    HoldingActivation = true;
+    TwoPlayerResultClosed(game);
+    HoldingActivation = false;
+    if (std::exchange(ActivationHeld, false))
+        Activated(game);
+}

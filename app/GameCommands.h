@@ -26,6 +26,9 @@ private:
     void EndProgram(Hangman& game);
 
     bool Keyboard = true;
+    // While set, an activation is only noted, to be run once it is cleared.
+    bool HoldingActivation = false;
+    bool ActivationHeld = false;
 };
 
 // The program's one (installed around every game window by InstallGameLifeCycle).

@@ -35,6 +35,13 @@ void Hangman::StartNewGame()
     ShowNewWord();
 }
 
+void Hangman::StartGivenGame(const QString& word, const QString& hint)
+{
+    PrepareBoard();
+    CurrentRound().StartGiven(word, hint);
+    ShowNewWord();
+}
+
 void Hangman::PrepareBoard()
 {
     HideGallows();
