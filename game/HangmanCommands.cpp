@@ -35,13 +35,13 @@ void Hangman::ConnectCommands()
     on(TechSupportMenu, &Hangman::TechSupportMenu_Click);
     on(AboutHangmanMenu, &Hangman::AboutHangmanMenu_Click);
     const auto command = [this](QAction* item, HangmanShell::Command what) {
-        connect(
-            item, &QAction::triggered, this,
-            [this, what](bool checked) {
-                if (Shell)
-                    Shell->Run(*this, what, checked);
-            },
-            Qt::UniqueConnection);
+        // Qt refuses a lambda as a unique connection (and connects nothing): an earlier one is
+        // dropped instead.
+        disconnect(item, &QAction::triggered, this, nullptr);
+        connect(item, &QAction::triggered, this, [this, what](bool checked) {
+            if (Shell)
+                Shell->Run(*this, what, checked);
+        });
     };
     using C = HangmanShell::Command;
     command(GallowsPictureMenu, C::PictureGallows);
