@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -378,6 +379,27 @@ private slots:
             QVERIFY(NextListGameStarts());
             QCOMPARE(ReadFileBytes(ListPath()), TwoWords());
         }
+    }
+
+    // Chosen from the menus by keyboard, the menu bar would keep the keyboard: the typed game takes
+    // it back, so that typed letters are guesses rather than menus opened.
+    void typedLettersGuessAfterTwoPlayersChosenByKeyboard()
+    {
+        ShowGameWithList(TwoWords());
+        QTRY_VERIFY(Game().isActiveWindow());
+        QTest::keyClick(&Game(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(Game().PlayersMenu->isVisible());
+        ModalDriver<TwoPlayerWord> type([](TwoPlayerWord& window) {
+            QTest::keyClicks(window.WordBox, QStringLiteral("owl"));
+            QTest::keyClick(window.WordBox, Qt::Key_Return);
+        });
+        QTest::keyClick(Game().PlayersMenu, Qt::Key_T);
+        QTRY_VERIFY(type.Ran());
+        QTRY_VERIFY(CurrentRound().WordWasGiven() && CurrentRound().InPlay());
+        QTRY_VERIFY(Game().isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), 'w');
+        QVERIFY(CurrentRound().IsGuessed(KeyOf(u'W')));
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // Cancel starts no typed game: the game window's return starts one from the list.
