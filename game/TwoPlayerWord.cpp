@@ -6,6 +6,7 @@
 #include "core/ListCollation.h"
 #include "core/ProgramFiles.h"
 #include "platform/FormLook.h"
+#include "platform/HiddenTextBox.h"
 #include "platform/Twips.h"
 #include "wordlist/WordRecord.h"
 
@@ -43,8 +44,7 @@ TwoPlayerWord::TwoPlayerWord()
     // Made in the order Tab visits them.
     WordLabel = PlaceSansSerif(new QLabel(TwoPlayerWord::tr("&Word to guess:")), this, "WordLabel",
                                TwipsRect(120, 120, 2895, 255));
-    WordBox = PlaceSansSerif(new QLineEdit, this, "WordBox", TwipsRect(120, 360, 2895, 375));
-    WordBox->setEchoMode(QLineEdit::Password);
+    WordBox = PlaceSansSerif(new HiddenTextBox, this, "WordBox", TwipsRect(120, 360, 2895, 375));
     ShowWordBox = PlaceSansSerif(new QCheckBox(TwoPlayerWord::tr("&Show the word")), this, "ShowWordBox",
                                  TwipsRect(3135, 420, 1575, 255));
     ShowWordBox->resize(std::max(ShowWordBox->width(), ShowWordBox->sizeHint().width()),
@@ -74,7 +74,7 @@ TwoPlayerWord::TwoPlayerWord()
     SetDefaultButton(OKButton);
     SetCancelButton(CancelButton);
 
-    connect(ShowWordBox, &QCheckBox::toggled, this, &TwoPlayerWord::ShowWordBox_Toggled);
+    connect(ShowWordBox, &QCheckBox::toggled, WordBox, &HiddenTextBox::SetShown);
     connect(OKButton, &QPushButton::clicked, this, &TwoPlayerWord::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &TwoPlayerWord::CancelButton_Click);
 }
@@ -83,9 +83,9 @@ bool TwoPlayerWord::AskWord(bool accents)
 {
     Accents = accents;
     Taken = false;
-    WordBox->clear();
-    HintBox->clear();
     ShowWordBox->setChecked(false);
+    WordBox->Clear();
+    HintBox->clear();
     WordBox->setFocus();
     QPointer<TwoPlayerWord> self(this);
     ShowModal();
@@ -93,7 +93,7 @@ bool TwoPlayerWord::AskWord(bool accents)
     return self && Taken;
 }
 
-QString TwoPlayerWord::Word() const { return TrimSpaces(WordBox->text()); }
+QString TwoPlayerWord::Word() const { return TrimSpaces(WordBox->Text()); }
 
 QString TwoPlayerWord::Hint() const { return TrimSpaces(HintBox->text()); }
 
@@ -116,10 +116,10 @@ QString TwoPlayerWord::Refusal(const QString& word, const QString& hint, bool ac
 
 void TwoPlayerWord::OKButton_Click()
 {
-    const QString refusal = Refusal(WordBox->text(), HintBox->text(), Accents);
+    const QString refusal = Refusal(WordBox->Text(), HintBox->text(), Accents);
     if (!refusal.isEmpty()) {
         Dialogs().MessageBox(refusal);
-        const bool wordTaken = Refusal(WordBox->text(), {}, Accents).isEmpty();
+        const bool wordTaken = Refusal(WordBox->Text(), {}, Accents).isEmpty();
         (wordTaken ? HintBox : WordBox)->setFocus();
         return;
     }
@@ -128,10 +128,5 @@ void TwoPlayerWord::OKButton_Click()
 }
 
 void TwoPlayerWord::CancelButton_Click() { HideForm(); }
-
-void TwoPlayerWord::ShowWordBox_Toggled(bool shown)
-{
-    WordBox->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-}
 
 void TwoPlayerWord::FormHelp() { Dialogs().ShowHelp(ApplicationHelpFile(), HelpCommand::Context, 12); }

@@ -3,6 +3,7 @@
 
 #include "platform/ProgramWindow.h"
 
+class HiddenTextBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,7 @@ public:
     TwoPlayerWord();
 
     QLabel* WordLabel = nullptr;
-    QLineEdit* WordBox = nullptr;
+    HiddenTextBox* WordBox = nullptr;
     QCheckBox* ShowWordBox = nullptr;
     QLabel* HintLabel = nullptr;
     QLineEdit* HintBox = nullptr;
@@ -46,8 +47,6 @@ protected:
     void FormHelp() override;
 
 private:
-    void ShowWordBox_Toggled(bool shown);
-
     bool Accents = false;
     bool Taken = false;
 };

@@ -6,6 +6,7 @@
 #include "game/Sorry.h"
 #include "game/TwoPlayerWord.h"
 #include "platform/FormRegistry.h"
+#include "platform/HiddenTextBox.h"
 #include "support/Announcements.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -35,6 +37,13 @@ using namespace ShellSupport;
 namespace {
 
 int KeyOf(QChar letter) { return letter.toUpper().unicode() - 'A'; }
+
+// Pastes `text` into `box`, as a player may put a word there.
+void Paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
 
 } // namespace
 
@@ -153,12 +162,12 @@ private slots:
         TwoPlayerWord& window = Form<TwoPlayerWord>();
         bool taken = true;
         ModalDriver<TwoPlayerWord> press([&](TwoPlayerWord& w) {
-            w.WordBox->setText(word);
-            w.HintBox->setText(hint);
+            Paste(w.WordBox, word);
+            Paste(w.HintBox, hint);
             (*Fake)->ExpectMessageBox([&](const QString& text) { QCOMPARE(text, why); });
             QTest::mouseClick(w.OKButton, Qt::LeftButton);
             QVERIFY(w.isVisible());
-            QCOMPARE(w.WordBox->text(), word);
+            QCOMPARE(w.WordBox->Text(), word);
             QCOMPARE(w.HintBox->text(), hint);
             QTest::keyClick(&w, Qt::Key_Escape);
         });
@@ -182,8 +191,8 @@ private slots:
         QFETCH(bool, accents);
         TwoPlayerWord& window = Form<TwoPlayerWord>();
         ModalDriver<TwoPlayerWord> press([&](TwoPlayerWord& w) {
-            w.WordBox->setText(word);
-            w.HintBox->setText(QStringLiteral(" a hint  "));
+            Paste(w.WordBox, word);
+            Paste(w.HintBox, QStringLiteral(" a hint  "));
             QTest::keyClick(w.WordBox, Qt::Key_Return);
         });
         QVERIFY(window.AskWord(accents));
@@ -202,11 +211,11 @@ private slots:
     void eachShowingStartsEmptyWithTheWordHidden()
     {
         TwoPlayerWord& window = Form<TwoPlayerWord>();
-        window.WordBox->setText(QStringLiteral("old"));
-        window.HintBox->setText(QStringLiteral("old hint"));
+        Paste(window.WordBox, QStringLiteral("old"));
+        Paste(window.HintBox, QStringLiteral("old hint"));
         window.ShowWordBox->setChecked(true);
         ModalDriver<TwoPlayerWord> look([&](TwoPlayerWord& w) {
-            QCOMPARE(w.WordBox->text(), QString());
+            QCOMPARE(w.WordBox->Text(), QString());
             QCOMPARE(w.HintBox->text(), QString());
             QCOMPARE(w.WordBox->echoMode(), QLineEdit::Password);
             QTRY_COMPARE(QApplication::focusWidget(), w.WordBox);
@@ -253,7 +262,9 @@ private slots:
         window.WordBox->setFocus();
         QTest::keyClicks(window.WordBox, QStringLiteral("zqxjk"));
         QTest::keyClick(window.WordBox, Qt::Key_Backspace);
-        QCOMPARE(window.WordBox->text(), QStringLiteral("zqxj"));
+        QCOMPARE(window.WordBox->Text(), QStringLiteral("zqxj"));
+        // What the line edit holds is all anything reading it can tell.
+        QCOMPARE(window.WordBox->text(), QStringLiteral("****"));
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.WordBox);
         QVERIFY(field);
         QVERIFY(field->state().passwordEdit);
@@ -271,9 +282,11 @@ private slots:
             QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("[zqxjk]"),
                                                        QRegularExpression::CaseInsensitiveOption)),
                      qPrintable(said));
-        QVERIFY(!window.WordBox->displayText().contains(QLatin1Char('z')));
         window.ShowWordBox->setChecked(true);
         QCOMPARE(window.WordBox->displayText(), QStringLiteral("zqxj"));
+        window.ShowWordBox->setChecked(false);
+        QCOMPARE(window.WordBox->text(), QStringLiteral("****"));
+        QCOMPARE(window.WordBox->Text(), QStringLiteral("zqxj"));
     }
 
     // The whole round on a typed word, its result, and the offer: Yes appends the word and its hint
