@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Welcome.h"
+#include "core/Random.h"
 #include "game/Congrats.h"
 #include "game/Hangman.h"
 #include "game/LetterKey.h"
@@ -16,6 +17,7 @@
 #include "support/WindowTestFixture.h"
 #include "support/WordFiles.h"
 #include "wordlist/Hangman1.h"
+#include "wordlist/WordRecord.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -333,6 +335,41 @@ private slots:
         QCOMPARE(ReadFileBytes(ListPath()), TwoWords() + added);
         // The list is read afresh, so that the next games may draw the word.
         QCOMPARE(int(Lists().RecordCount), yes ? 3 : 2);
+    }
+
+    // Yes on a list that is full, or on a disk that takes no more, is reported as the editor's add
+    // reports it, and the list is left as it was.
+    void aWordThatCannotBeAddedIsReported_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a full list") << true << "The word list is full";
+        QTest::newRow("a full disk") << false << "Error Number: 61\r";
+    }
+    void aWordThatCannotBeAddedIsReported()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, told);
+        QByteArray list = TwoWords();
+        if (full) {
+            for (int i = 2; i < WordRecord::MaxRecords; ++i)
+                list += RecordBytes(QStringLiteral("gnu"), {});
+        }
+        SetRndOverride([] { return 0.0f; }); // the list's games draw its first word
+        ShowGameWithList(list);
+        QVERIFY(TypeWord(QStringLiteral("owl"), {}));
+        (*Fake)->ExpectQuestion(true, [full](const QString&) {
+            if (!full)
+                FaultyFiles::FailWrites(ENOSPC);
+        });
+        (*Fake)->ExpectMessageBox([&](const QString& text) {
+            QVERIFY2(text.contains(told), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Module: TwoPlayerWord - AddToList")), qPrintable(text));
+            FaultyFiles::Disarm();
+        });
+        Guess(QStringLiteral("OWL"));
+        QVERIFY(NextListGameStarts());
+        QCOMPARE(ReadFileBytes(ListPath()), list);
     }
 
     // The hint button comes at its threshold and shows the typed hint, blanked like a definition.
