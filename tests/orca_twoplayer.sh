@@ -38,7 +38,7 @@ expect() {
 }
 expect "Two Players dialog"
 expect "Word to guess: password text"
-expect "New game, 5 letters"
+expect "New game, 4 letters" # zqxv: the backspace took the j
 expect "O, not in the word. 9 guesses left"
 typed=$(sed -n '/^== key z/,/^== key Tab/p' <<<"$heard" | grep -v '^==' || true)
 if grep -qiE '(^|[^a-z])[zqxjv]([^a-z]|$)|zqx' <<<"$typed"; then
