@@ -76,10 +76,14 @@ void GameCommands::Activated(Hangman& game)
     }
     if (StartTypedGame(game))
         return;
-    if (!Lists().WordListPath.isEmpty())
+    if (!Lists().WordListPath.isEmpty()) {
         game.StartNewGame();
-    else
-        game.ShowRestartEnabled(false);
+        return;
+    }
+    game.ShowRestartEnabled(false);
+    // A game on a typed word has ended and no list gives the next: the board goes idle.
+    if (!CurrentRound().InPlay())
+        ResetBoard();
 }
 
 void GameCommands::CloseRequested(Hangman& game) { EndProgram(game); }

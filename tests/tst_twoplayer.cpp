@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -422,8 +423,10 @@ private slots:
         QVERIFY(TypeWord(word, QStringLiteral("a hint")));
         Guess(word);
         if (list == QLatin1String("none")) {
-            QTRY_VERIFY(!Game().Label1[0]->isEnabled() || !CurrentRound().InPlay());
-            QVERIFY(CurrentRound().WordWasGiven());
+            // Nothing follows the result but the idle board.
+            QTRY_VERIFY(std::none_of(Game().Label1.begin(), Game().Label1.end(),
+                                     [](const LetterKey* key) { return key->isEnabled(); }));
+            QVERIFY(!CurrentRound().InPlay());
             QVERIFY(Lists().WordListPath.isEmpty());
         } else {
             QVERIFY(NextListGameStarts());
