@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 using namespace Hangman1;
 
 GameCommands& ProgramCommands()
@@ -59,6 +61,10 @@ void GameCommands::SaveSettings(Hangman&)
 
 void GameCommands::Activated(Hangman& game)
 {
+    if (HoldingActivation) {
+        ActivationHeld = true;
+        return;
+    }
     game.SetPersistentDrawing(false);
     game.ShowListPath(Lists().WordListPath);
     if (FirstActivation) {
@@ -71,10 +77,16 @@ void GameCommands::Activated(Hangman& game)
             OpenWordList();
         ResetBoard();
     }
-    if (!Lists().WordListPath.isEmpty())
+    if (StartTypedGame(game))
+        return;
+    if (!Lists().WordListPath.isEmpty()) {
         game.StartNewGame();
-    else
-        game.ShowRestartEnabled(false);
+        return;
+    }
+    game.ShowRestartEnabled(false);
+    // A game on a typed word has ended and no list gives the next: the board goes idle.
+    if (!CurrentRound().InPlay())
+        ResetBoard();
 }
 
 void GameCommands::CloseRequested(Hangman& game) { EndProgram(game); }
@@ -154,4 +166,13 @@ void GameCommands::Run(Hangman& game, Command command, bool checked)
 
 void GameCommands::GameEnded(Hangman& game, bool won) { RecordGame(game, won); }
 
-void GameCommands::ResultClosed(Hangman& game) { TwoPlayerResultClosed(game); }
+void GameCommands::ResultClosed(Hangman& game)
+{
+    // The result dialog hands activation back to the game window, whose activation starts the
+    // next game: that waits until what follows a result has asked its questions.
+    HoldingActivation = true;
+    TwoPlayerResultClosed(game);
+    HoldingActivation = false;
+    if (std::exchange(ActivationHeld, false))
+        Activated(game);
+}

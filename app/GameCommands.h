@@ -27,6 +27,9 @@ private:
 
     bool Keyboard = true;
     BoardPicture Picture = BoardPicture::Gallows;
+    // While set, an activation is only noted, to be run once it is cleared.
+    bool HoldingActivation = false;
+    bool ActivationHeld = false;
 };
 
 // The program's one (installed around every game window by InstallGameLifeCycle).

@@ -56,12 +56,27 @@ bool GameRound::Start(RoundWords& words, const std::function<void()>& afterAttem
 {
     // No guess while the draw lets events run.
     Playing = false;
+    Given = false;
     if (!DrawWord(words, afterAttempt, report)) {
         Clear();
         return false;
     }
     SetBoard();
     return true;
+}
+
+void GameRound::StartGiven(const QString& word, const QString& definition)
+{
+    CurrentWord = word;
+    CurrentDefinition = definition;
+    Given = true;
+    SetBoard();
+}
+
+bool GameRound::HasLetterToGuess(const QString& word, bool accents)
+{
+    return std::any_of(word.begin(), word.end(),
+                       [accents](QChar c) { return !KeysFor(UpperInCodePage(c), accents).isEmpty(); });
 }
 
 bool GameRound::DrawWord(RoundWords& words, const std::function<void()>& afterAttempt,

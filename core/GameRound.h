@@ -63,6 +63,13 @@ public:
     // in play, when the list has no live record.
     bool Start(RoundWords& words, const std::function<void()>& afterAttempt,
                const std::function<void(const RunError&)>& report);
+    // Sets up the board for `word` (at most Slots characters), typed by a player rather than
+    // drawn: it plays by the same rules, and `definition` is its hint. It does not become recent.
+    void StartGiven(const QString& word, const QString& definition);
+    // Whether the game in play, or the one last played, is on a word given to StartGiven.
+    bool WordWasGiven() const { return Given; }
+    // Whether some character of `word` is one that a key guesses, so that a game on it can be won.
+    static bool HasLetterToGuess(const QString& word, bool accents);
     // No word: the list was refused.
     void Clear();
     // The idle board: nothing revealed, no misses, the recent words forgotten, no game in play.
@@ -145,6 +152,7 @@ private:
     qint16 Revealed = 0;
     qint16 Misses = 0;
     bool Playing = false;
+    bool Given = false;
     int Games = 0;
     qint16 Recent = 0;
     // The words of the last games; set-ups without a finished game in between can fill every cell.

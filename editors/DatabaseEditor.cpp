@@ -275,16 +275,8 @@ void DatabaseEditor::LeaveEditMode()
 
 void DatabaseEditor::BoxesToRecord(WordRecord& record) const
 {
-    record.SetWord(WordBox->text());
-    // A definition is one line of its record: a line break or tab pasted into the box would be a
-    // control character in the file, which the game shows as a box and the tool rejects.
-    QString definition = DefinitionBox->toPlainText();
-    for (QChar& c : definition) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
-            c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = QLatin1Char(' ');
-    }
-    record.SetDefinition(definition);
+    // A definition is one line of its record: a line break pasted into the box becomes a space.
+    record = WordRecord::Entered(WordBox->text(), DefinitionBox->toPlainText());
 }
 
 void DatabaseEditor::RecordToBoxes(const WordRecord& record)

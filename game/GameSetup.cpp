@@ -7,7 +7,9 @@
 #include "wordlist/Hangman1.h"
 #include "wordlist/ListWords.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -35,8 +37,19 @@ void Hangman::StartNewGame()
     ShowNewWord();
 }
 
+void Hangman::StartGivenGame(const QString& word, const QString& hint)
+{
+    PrepareBoard();
+    CurrentRound().StartGiven(word, hint);
+    ShowNewWord();
+}
+
 void Hangman::PrepareBoard()
 {
+    // A command chosen from the menus by keyboard, with nothing focused before, leaves the menu bar
+    // holding the keyboard, where typed letters open menus: a new game takes it back for guesses.
+    if (focusWidget() == MenuBar && !QApplication::activePopupWidget())
+        setFocus();
     HideGallows();
     if (!CurrentRound().HintAlwaysShown()) {
         // A hidden button keeps no focus: a screen reader would go on naming it. Asked of the

@@ -153,6 +153,9 @@ public:
     // --- Handlers: each forwards to the round or to the program around the window ---
     // Starts a game on the current list, or refuses a list of fewer than two live words.
     void StartNewGame();
+    // Starts a game on a word a player typed, with its hint: no list is needed, and the word is
+    // not drawn again as a recent one would be.
+    void StartGivenGame(const QString& word, const QString& hint);
     // Guesses letter key `index` (0 = A .. 25 = Z). A guess that arrives while another one lets
     // events run is played after it, unless that one ended the game.
     void Label1_Click(int index);

@@ -286,6 +286,89 @@ private slots:
         QTEST(dueAfter, "dueAfterMiss");
     }
 
+    // A word typed by a player plays by the rules of a drawn one, its definition the hint.
+    void aGivenWordPlaysByTheRules_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("accents by plain key") << "été"
+                                              << "" << true << "ET"
+                                              << "R0É R2É|R1T W"
+                                              << "No hint in database for this word.";
+        QTest::newRow("accents off: É shown at once") << "été"
+                                                      << "" << false << "ET"
+                                                      << "P0|R1T W"
+                                                      << "No hint in database for this word.";
+        QTest::newRow("a space is shown at once") << "ice cream"
+                                                  << "Frozen" << false << "ICERAM"
+                                                  << "R0I|R1C R4C|R2E R6E|R5R|R7A|R8M W"
+                                                  << "Frozen";
+        QTest::newRow("the hint is blanked") << "owl"
+                                             << "An owl hoots; OWLS fly." << false << "O"
+                                             << "R0O"
+                                             << "An ___ hoots; ___S fly.";
+    }
+    void aGivenWordPlaysByTheRules()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        QFETCH(bool, accents);
+        QFETCH(QString, keys);
+        // After a drawn game with a miss, so that the given board is seen to start afresh.
+        GameRound round = RoundOn(QStringLiteral("cat"), true, 1, accents);
+        Play(round, QStringLiteral("Z"));
+        round.StartGiven(word, definition);
+        QVERIFY(round.WordWasGiven());
+        QVERIFY(round.InPlay());
+        QCOMPARE(int(round.MissCount()), 0);
+        QCOMPARE(round.Word(), word);
+        QTEST(Play(round, keys), "steps");
+        QTEST(round.Hint(), "hint");
+    }
+
+    void aGivenWordIsNotRecentAndADrawIsNotGiven()
+    {
+        GameRound round = RoundOn(QStringLiteral("cat"));
+        QVERIFY(!round.WordWasGiven());
+        QCOMPARE(int(round.RecentCount()), 1);
+        round.StartGiven(QStringLiteral("dog"), {});
+        QCOMPARE(int(round.RecentCount()), 1);
+        QCOMPARE(round.RecentWord(0), QStringLiteral("cat"));
+        // Still told once the game is over, until the next start draws a word.
+        Play(round, QStringLiteral("DOG"));
+        QVERIFY(!round.InPlay());
+        QVERIFY(round.WordWasGiven());
+        TableWords words({{QStringLiteral("emu"), {}}, {QStringLiteral("emu"), {}}});
+        SetRndOverride([] { return 0.0f; });
+        QVERIFY(round.Start(words, {}, {}));
+        SetRndOverride({});
+        QVERIFY(!round.WordWasGiven());
+    }
+
+    void aWordHasALetterToGuessByTheRuleInForce_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("accents");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("plain letters") << "cat" << false << true;
+        QTest::newRow("digits alone") << "1997" << true << false;
+        QTest::newRow("a letter among signs") << "2-b!" << false << true;
+        QTest::newRow("accented only, off") << "éé" << false << false;
+        QTest::newRow("accented only, on") << "éé" << true << true;
+        QTest::newRow("µ has no key") << "µ" << true << false;
+        QTest::newRow("spaces") << "   " << true << false;
+    }
+    void aWordHasALetterToGuessByTheRuleInForce()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, accents);
+        QTEST(GameRound::HasLetterToGuess(word, accents), "has");
+    }
+
     // A hundred draw attempts keep the recent words; the hundred-and-first forgets them.
     void theRecentWordsLastExactlyAHundredAttempts()
     {

@@ -3,6 +3,7 @@
 #include "core/ListCollation.h"
 #include "platform/FormLook.h"
 #include "platform/FormRegistry.h"
+#include "platform/HiddenTextBox.h"
 #include "platform/ProgramWindow.h"
 #include "platform/RealDialogs.h"
 #include "platform/SimpleCombo.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QCollator>
 #include <QDialog>
 #include <QDir>
@@ -26,11 +28,42 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
 
 namespace {
+
+// Types `script` into `box`: its characters, and keys named in angle brackets (<BS>, <Del>,
+// <Left>, <Home>, <End>, <ShiftLeft>, <SelectAll>, <WordBS>, <Paste>, <Undo>).
+void TypeScript(QWidget* box, const QString& script)
+{
+    static const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {QStringLiteral("BS"), {Qt::Key_Backspace, Qt::NoModifier}},
+        {QStringLiteral("Del"), {Qt::Key_Delete, Qt::NoModifier}},
+        {QStringLiteral("Left"), {Qt::Key_Left, Qt::NoModifier}},
+        {QStringLiteral("Home"), {Qt::Key_Home, Qt::NoModifier}},
+        {QStringLiteral("End"), {Qt::Key_End, Qt::NoModifier}},
+        {QStringLiteral("ShiftLeft"), {Qt::Key_Left, Qt::ShiftModifier}},
+        {QStringLiteral("SelectAll"), {Qt::Key_A, Qt::ControlModifier}},
+        {QStringLiteral("WordBS"), {Qt::Key_Backspace, Qt::ControlModifier}},
+        {QStringLiteral("Paste"), {Qt::Key_V, Qt::ControlModifier}},
+        {QStringLiteral("Undo"), {Qt::Key_Z, Qt::ControlModifier}},
+    };
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        if (script[i] != QLatin1Char('<')) {
+            // Any character, as a keyboard layout types it (keyClicks knows ASCII alone).
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, script.mid(i, 1), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, script.mid(i, 1), Qt::NoModifier);
+            continue;
+        }
+        const qsizetype end = script.indexOf(QLatin1Char('>'), i);
+        const auto& [key, modifiers] = keys.at(script.mid(i + 1, end - i - 1));
+        QTest::keyClick(box, key, modifiers);
+        i = end;
+    }
+}
 
 class ProbeWindow : public ProgramWindow {
 public:
@@ -130,6 +163,56 @@ private slots:
         FormRegistry::DestroyAll();
         QTRY_VERIFY(!ProgramWindow::ActiveProgramWindow() ||
                     !ProgramWindow::ActiveProgramWindow()->isVisible());
+    }
+
+    // The hidden box ends with the text a password line edit would hold after the same keys, while
+    // the line edit inside it holds only as many masks.
+    void aHiddenBoxEditsAsALineEdit_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("typing") << "Été à l'œil";
+        QTest::newRow("backspace") << "abc<BS>";
+        QTest::newRow("delete inside") << "abcd<Left><Left><Del>";
+        QTest::newRow("typed at the start") << "bc<Home>a";
+        QTest::newRow("a selection typed over") << "abcd<ShiftLeft><ShiftLeft>x";
+        QTest::newRow("a selection deleted") << "abcd<ShiftLeft><ShiftLeft><BS>";
+        QTest::newRow("all typed over") << "abc<SelectAll>z";
+        QTest::newRow("a word deleted") << "ab cd<WordBS>e";
+        QTest::newRow("pasted, line break and all") << "a<Home><Paste><End>b";
+        QTest::newRow("backspace at the start") << "ab<Home><BS>";
+    }
+    void aHiddenBoxEditsAsALineEdit()
+    {
+        QFETCH(QString, script);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted\nsecond line"));
+        HiddenTextBox box;
+        QLineEdit reference;
+        reference.setEchoMode(QLineEdit::Password);
+        TypeScript(&box, script);
+        TypeScript(&reference, script);
+        QCOMPARE(box.Text(), reference.text());
+        QCOMPARE(box.text(), QString(reference.text().size(), QLatin1Char('*')));
+        QCOMPARE(box.cursorPosition(), reference.cursorPosition());
+    }
+
+    // Shown, the text is the line edit's own and edits as in any; hidden again, it is kept apart.
+    // Undo is not offered while hidden: it would bring back masks the kept text no longer has.
+    void aHiddenBoxShowsAndHidesItsText()
+    {
+        HiddenTextBox box;
+        TypeScript(&box, QStringLiteral("owl<Undo>"));
+        QCOMPARE(box.Text(), QStringLiteral("owl"));
+        box.SetShown(true);
+        QCOMPARE(box.text(), QStringLiteral("owl"));
+        QCOMPARE(box.echoMode(), QLineEdit::Normal);
+        TypeScript(&box, QStringLiteral("s"));
+        box.SetShown(false);
+        QCOMPARE(box.text(), QStringLiteral("****"));
+        QCOMPARE(box.echoMode(), QLineEdit::Password);
+        QCOMPARE(box.Text(), QStringLiteral("owls"));
+        box.Clear();
+        QCOMPARE(box.Text(), QString());
+        QCOMPARE(box.text(), QString());
     }
 
     void firstShowingActivatesOnce()

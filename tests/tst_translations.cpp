@@ -16,6 +16,7 @@
 #include "game/Congrats.h"
 #include "game/Hangman.h"
 #include "game/Sorry.h"
+#include "game/TwoPlayerWord.h"
 #include "platform/FormRegistry.h"
 #include "support/ShellSupport.h"
 #include "support/WindowTestFixture.h"
@@ -97,7 +98,7 @@ std::vector<QWidget*> EveryWindow()
         &Form<Hangman>(),       &Form<DatabaseEditor>(), &Form<CustomWordListEditor>(),
         &Form<AddToDatabase>(), &Form<CreateNewList>(),  &Form<Welcome>(),
         &Form<AboutForm>(),     &Form<Congrats>(),       &Form<Sorry>(),
-        &Form<HMTitlePage>()};
+        &Form<HMTitlePage>(),   &Form<TwoPlayerWord>()};
     return windows;
 }
 

@@ -231,19 +231,6 @@ QString CsvField(const QString& text)
 
 } // namespace
 
-bool IsPrintable1252(char32_t c)
-{
-    if (c < 0x80)
-        return c >= 0x20 && c != 0x7F;
-    if (c >= 0xA0 && c <= 0xFF)
-        return true;
-    if (c < 0xA0 || c > 0xFFFF)
-        return false;
-    // The program's own table says which other characters have a byte of their own.
-    const QString one = QString(QChar(char16_t(c)));
-    return FromCp1252(ToCp1252(one)) == one;
-}
-
 bool HasGuessableLetter(const QString& word)
 {
     for (const QChar c : word) {

@@ -157,8 +157,6 @@ std::vector<Problem> CheckRecords(QByteArrayView records, int firstNumber);
 // the game reads are looked at.
 std::vector<Problem> CheckListBytes(const QByteArray& bytes);
 
-// True for a character a record can hold and the game can show: printable Windows-1252.
-bool IsPrintable1252(char32_t c);
 // Whether a word has something to guess: a character whose upper case is A to Z.
 bool HasGuessableLetter(const QString& word);
 // Control characters as \xNN, so a text stays on one line of a listing.

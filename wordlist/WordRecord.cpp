@@ -68,6 +68,33 @@ QString FromCp1252(const QByteArray& bytes)
     return text;
 }
 
+bool IsPrintable1252(char32_t c)
+{
+    if (c < 0x80)
+        return c >= 0x20 && c != 0x7F;
+    if (c >= 0xA0 && c <= 0xFF)
+        return true;
+    if (c < 0xA0 || c > 0xFFFF)
+        return false;
+    // The table says which other characters have a byte of their own.
+    const QString one = QString(QChar(char16_t(c)));
+    return FromCp1252(ToCp1252(one)) == one;
+}
+
+WordRecord WordRecord::Entered(const QString& word, const QString& definition)
+{
+    QString line = definition;
+    for (QChar& c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') ||
+            c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char(' ');
+    }
+    WordRecord record;
+    record.SetWord(word);
+    record.SetDefinition(line);
+    return record;
+}
+
 void WordRecord::SetWord(const QString& text)
 {
     Word = Fitted(FromCp1252(ToCp1252(CutToCharacters(text, WordWidth))), WordWidth);

@@ -27,6 +27,10 @@ struct WordRecord {
     QString TrimmedDefinition() const;
     bool IsDeleted() const { return Deleted == DeletedFlag; }
 
+    // The record of a word and definition as a user typed them: a line break or tab in the
+    // definition would be a control character in the file, so it becomes a space.
+    static WordRecord Entered(const QString& word, const QString& definition);
+
     QByteArray ToBytes() const;
     // Missing bytes of a short (trailing partial) record read as spaces in the texts and as 0 in
     // the flag.
@@ -40,6 +44,8 @@ struct WordRecord {
 // Windows-1252, one byte a character; a character outside it becomes "?".
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
+// True for a character a record can hold and the game can show: printable Windows-1252.
+bool IsPrintable1252(char32_t c);
 
 // The number of records of a file of `length` bytes: length / 133 to the nearest whole number,
 // at most 32,767.
