@@ -40,6 +40,7 @@ void GameCommands::Loaded(Hangman& game)
     game.ShowKeyboard(Keyboard);
     CurrentRound().SetAccentsByPlainLetter(settings.AccentsByPlainLetter);
     game.ShowAccents(settings.AccentsByPlainLetter);
+    RestorePlayer(game, settings.Player);
     FirstActivation = -1;
 }
 
@@ -51,6 +52,7 @@ void GameCommands::SaveSettings(Hangman&)
     settings.Guesses = CurrentRound().HintThreshold();
     settings.Keyboard = Keyboard;
     settings.AccentsByPlainLetter = CurrentRound().AccentsByPlainLetter();
+    settings.Player = CurrentPlayer();
     settings.Write();
 }
 
@@ -79,6 +81,7 @@ void GameCommands::CloseRequested(Hangman& game) { EndProgram(game); }
 void GameCommands::EndProgram(Hangman& game)
 {
     SaveSettings(game);
+    KeepRecordsAtExit();
     TryStep([] { Lists().CloseFiles(); });
     QCoreApplication::exit(0);
 }

@@ -27,6 +27,7 @@ GameSettings GameSettings::Read()
     settings.Keyboard = StoredFlag(QStringLiteral("Keyboard"), settings.Keyboard);
     settings.AccentsByPlainLetter = StoredFlag(QStringLiteral("AccentsByPlainLetter"),
                                                !InterfaceLanguage().isEmpty());
+    settings.Player = GetSetting(SettingsSection, QStringLiteral("Player"), QString());
     return settings;
 }
 
@@ -37,4 +38,5 @@ void GameSettings::Write() const
     SaveSetting(SettingsSection, QStringLiteral("Guesses"), QString::number(Guesses));
     SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(Keyboard));
     SaveSetting(SettingsSection, QStringLiteral("AccentsByPlainLetter"), BoolText(AccentsByPlainLetter));
+    SaveSetting(SettingsSection, QStringLiteral("Player"), Player);
 }

@@ -4,8 +4,8 @@
 #include <QString>
 
 // The settings the game keeps between runs, read and written here alone: [Files] "Words" and
-// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter" in the per-user settings
-// store.
+// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter", "Player" in the per-user
+// settings store.
 struct GameSettings {
     // The last word list; empty before the first.
     QString Words;
@@ -17,6 +17,8 @@ struct GameSettings {
     // Accented letters guessed by their plain key. Unless stored, on under a translated interface
     // and off under English, where the game stays as it always was.
     bool AccentsByPlainLetter = false;
+    // The player whose games are recorded; empty before the first, which is the login's name.
+    QString Player;
 
     // The stored settings; a missing or unreadable value takes its default.
     static GameSettings Read();
