@@ -20,8 +20,8 @@ constexpr int ReadablePart = 24;
 QString FileNameFor(const QString& player)
 {
     QString readable;
-    for (const QChar c : player.trimmed().left(ReadablePart)) {
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    for (const QChar c : player.trimmed().toLower().left(ReadablePart)) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
         readable += plain ? c : QLatin1Char('_');
     }
     const QByteArray digest = QCryptographicHash::hash(player.trimmed().toCaseFolded().toUtf8(),

@@ -11,9 +11,10 @@
 // user's data folder, replaced whole each time it is made.
 namespace PractiseList {
 
-// "Practise-<name>-<digest>.DAT": the name's ASCII letters and digits (any other character an
-// underscore, at most 24 of them) and a digest of the whole name ignoring case, so that no name
-// can reach another folder nor two players share a file.
+// "Practise-<name>-<digest>.DAT": the name's ASCII letters in lower case and digits (any other
+// character an underscore, at most 24 of them) and a digest of the whole name ignoring case, so
+// that no name can reach another folder, two players never share a file and one player (names
+// are told apart ignoring case) always has the same.
 QString FileNameFor(const QString& player);
 // Writes `words` as the list at `path` (made with its folder when missing), under the list's lock,
 // through the safe save. Throws RunError; the old list is then left as it was.
