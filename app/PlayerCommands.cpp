@@ -76,8 +76,7 @@ QStringList KnownPlayers()
 void RestorePlayer(Hangman& game, const QString& stored)
 {
     CurrentPlayer() = stored.trimmed().isEmpty() ? PlayerNames::LoginName() : stored.trimmed();
-    QObject::connect(
-        game.PlayerMenu, &QMenu::aboutToShow, &game, [&game] { FillPlayerMenu(game); }, Qt::UniqueConnection);
+    QObject::connect(game.PlayerMenu, &QMenu::aboutToShow, &game, [&game] { FillPlayerMenu(game); });
 }
 
 void ChoosePlayer(Hangman& game, const QString& name)

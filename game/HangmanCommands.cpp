@@ -35,13 +35,13 @@ void Hangman::ConnectCommands()
     on(TechSupportMenu, &Hangman::TechSupportMenu_Click);
     on(AboutHangmanMenu, &Hangman::AboutHangmanMenu_Click);
     const auto command = [this](QAction* item, HangmanShell::Command what) {
-        connect(
-            item, &QAction::triggered, this,
-            [this, what](bool checked) {
-                if (Shell)
-                    Shell->Run(*this, what, checked);
-            },
-            Qt::UniqueConnection);
+        // Qt makes no unique connection to a lambda (it refuses the connection): a second load
+        // replaces the one made before instead.
+        disconnect(item, &QAction::triggered, this, nullptr);
+        connect(item, &QAction::triggered, this, [this, what](bool checked) {
+            if (Shell)
+                Shell->Run(*this, what, checked);
+        });
     };
     using C = HangmanShell::Command;
     command(GallowsPictureMenu, C::PictureGallows);
