@@ -135,8 +135,8 @@ void GameCommands::Run(Hangman& game, Command command, bool checked)
         // From the next word on: the board in play keeps the rule it was set up with.
         CurrentRound().SetAccentsByPlainLetter(checked);
         break;
-    case Command::PictureGallows: ChoosePicture(game, command); break;
-    case Command::PictureSnowman: ChoosePicture(game, command); break;
+    case Command::PictureGallows:
+    case Command::PictureSnowman:
     case Command::PictureFlower: ChoosePicture(game, command); break;
     case Command::AddPlayer: AddPlayer(game); break;
     case Command::Statistics: ShowStatistics(game); break;

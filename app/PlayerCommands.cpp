@@ -176,9 +176,7 @@ void KeepRecordsAtExit()
     RecordKeeper* records = LoadedRecords();
     if (!records || !records->HasUnsaved() || records->Save() || records->UnsavedGames() == 0)
         return;
-    const int games = records->UnsavedGames();
-    Dialogs().MessageBox(
-        QCoreApplication::translate("PlayerCommands",
-                                    "%n game(s) could not be written to %1 and will be lost.", "", games)
-            .arg(records->Path()));
+    Dialogs().MessageBox(Tr("The records file %1 could not be written. Games lost: %2.")
+                             .arg(records->Path())
+                             .arg(records->UnsavedGames()));
 }

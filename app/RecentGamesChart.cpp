@@ -41,11 +41,12 @@ QString RecentGamesChart::Description(const std::vector<PlayedGame>& shown)
                                    [](const PlayedGame& game) { return game.Won; });
     QStringList games;
     for (const PlayedGame& game : shown)
-        games << (game.Won ? tr("won with %n miss(es)", "", game.Misses) : tr("lost"));
-    return tr("The last %n game(s), oldest first: %1 won, %2 lost. ", "", int(shown.size()))
+        games << (game.Won ? tr("won, misses: %1").arg(game.Misses) : tr("lost"));
+    return tr("The last games, oldest first: %1 in all, %2 won, %3 lost.")
+               .arg(shown.size())
                .arg(won)
                .arg(qsizetype(shown.size()) - won) +
-           games.join(QStringLiteral(", ")) + QLatin1Char('.');
+           QLatin1Char(' ') + games.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 void RecentGamesChart::paintEvent(QPaintEvent*)

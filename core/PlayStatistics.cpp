@@ -80,6 +80,7 @@ std::vector<PractiseWord> WordsToPractise(const PlayRecords& records, const QStr
     std::sort(missed.begin(), missed.end(),
               [](const Progress* a, const Progress* b) { return a->LastMissed > b->LastMissed; });
     std::vector<PractiseWord> practise;
+    practise.reserve(missed.size());
     for (const Progress* progress : missed)
         practise.push_back(progress->Last);
     return practise;

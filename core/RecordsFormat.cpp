@@ -103,13 +103,13 @@ std::optional<PlayRecords> FromBytes(const QByteArray& bytes, QString* why)
     if (!players.isArray() || !games.isArray())
         return refuse(QT_TRANSLATE_NOOP("RecordsFormat", "its players or games are missing"));
     PlayRecords records;
-    for (const QJsonValue& player : players.toArray()) {
+    for (const QJsonValue player : players.toArray()) {
         if (!player.isString() || player.toString().trimmed().isEmpty())
             return refuse(QT_TRANSLATE_NOOP("RecordsFormat", "a player's name is damaged"));
         if (!records.HasPlayer(player.toString()))
             records.Players << player.toString();
     }
-    for (const QJsonValue& value : games.toArray()) {
+    for (const QJsonValue value : games.toArray()) {
         std::optional<PlayedGame> game = GameFrom(value);
         if (!game)
             return refuse(QT_TRANSLATE_NOOP("RecordsFormat", "a game's entry is damaged"));

@@ -234,6 +234,102 @@ class PlayersTest : public QObject, public WindowTestFixture {
         emit choice->activated(index);
     }
 
+    // Seven days: each day on one of the lists, each player four or five games in turn.
+    void PlayTheWeek(const QString& ann, const QString& ben)
+    {
+        std::mt19937 script(20270104);
+        for (int day = 0; day < 7; ++day) {
+            OpenList(day % 3 == 2 ? ListB : ListA);
+            for (const QString& player : {ann, ben}) {
+                QAction* item = PlayerItem(Game(), player);
+                QVERIFY(item);
+                item->trigger();
+                QCOMPARE(CurrentPlayer(), player);
+                for (int game = 0; game < 4 + day % 2; ++game) {
+                    // Ben loses more often; both ask for the hint now and then.
+                    const bool win = int(script() % 10) >= (player == ann ? 3 : 5);
+                    PlayOut(win, int(script() % 6), script() % 4 == 0);
+                }
+            }
+        }
+        QCOMPARE(Log.size(), size_t(62));
+    }
+
+    void CheckStatistics(const QString& player)
+    {
+        Game().StatisticsMenu->trigger();
+        StatisticsForm& statistics = Form<StatisticsForm>();
+        QTRY_VERIFY(statistics.isVisible());
+        QCOMPARE(statistics.PlayerName->text(), player);
+        QCOMPARE(statistics.ListChoice->count(), 3); // All lists, A, B
+        for (const QString& list : {QString(), ListA, ListB}) {
+            ChooseList(list);
+            const Expected expected = Count(Log, player, list);
+            QCOMPARE(Figures(), Figures(expected));
+            QCOMPARE(MissedShown(), expected.Missed);
+        }
+        statistics.close();
+    }
+
+    void CheckExport(const QString& player)
+    {
+        const QString csv = Work->filePath(player + QStringLiteral(".csv"));
+        (*Fake)->ExpectOpenFile(csv);
+        Game().ExportRecordsMenu->trigger();
+        const QList<QStringList> rows = ParseCsv(QString::fromUtf8(ReadFileBytes(csv)));
+        QCOMPARE(rows.value(0), QStringList({"Time", "Player", "Word list", "Word", "Definition", "Result",
+                                             "Misses", "Hints"}));
+        QList<QStringList> expected;
+        for (const Played& game : Log) {
+            if (game.Player == player)
+                expected << QStringList{game.Player,
+                                        game.List,
+                                        game.Word,
+                                        game.Definition,
+                                        game.Won ? "won" : "lost",
+                                        QString::number(game.Misses),
+                                        QString::number(game.Hints)};
+        }
+        QList<QStringList> written;
+        for (const QStringList& row : rows.mid(1)) {
+            QVERIFY(QDateTime::fromString(row.value(0), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+            written << row.mid(1);
+        }
+        QCOMPARE(written, expected);
+    }
+
+    // The current player's missed words, less those won twice in a row since last missed, as a
+    // list in the data folder that is now played.
+    void CheckPractise(const QString& player)
+    {
+        std::map<QString, int> winsSinceMissed;
+        for (const Played& game : Log) {
+            if (game.Player != player)
+                continue;
+            if (!game.Won)
+                winsSinceMissed[game.Word] = 0;
+            else if (winsSinceMissed.count(game.Word))
+                ++winsSinceMissed[game.Word];
+        }
+        QStringList practise;
+        for (const auto& [word, wins] : winsSinceMissed) {
+            if (wins < 2)
+                practise << word.leftJustified(11);
+        }
+        QVERIFY(practise.size() >= 2);
+        Game().PractiseMenu->trigger();
+        QTRY_VERIFY(CurrentRound().InPlay());
+        const QString path = Lists().WordListPath;
+        QCOMPARE(QFileInfo(path).absolutePath(), DataFolder());
+        const QByteArray bytes = ReadFileBytes(path);
+        QStringList listed;
+        for (qsizetype at = 0; at + 133 <= bytes.size(); at += 133)
+            listed << QString::fromLatin1(bytes.mid(at, 11));
+        listed.sort();
+        QCOMPARE(listed, practise);
+        QVERIFY(practise.contains(CurrentRound().Word().leftJustified(11)));
+    }
+
 private slots:
     void initTestCase() { QVERIFY(Store.IsValid()); }
 
@@ -263,92 +359,16 @@ private slots:
     {
         Start();
         const QString ann = PlayerNames::LoginName();
-        (*Fake)->ExpectInputBox(QStringLiteral("Ben"));
+        const QString ben = QStringLiteral("Ben");
+        (*Fake)->ExpectInputBox(ben);
         Game().AddPlayerMenu->trigger();
-        std::mt19937 script(20270104);
-        for (int day = 0; day < 7; ++day) {
-            OpenList(day % 3 == 2 ? ListB : ListA);
-            for (const QString& player : {ann, QStringLiteral("Ben")}) {
-                QAction* item = PlayerItem(Game(), player);
-                QVERIFY(item);
-                item->trigger();
-                QCOMPARE(CurrentPlayer(), player);
-                for (int game = 0; game < 4 + day % 2; ++game) {
-                    // Ben loses more often; both ask for the hint now and then.
-                    const bool win = int(script() % 10) >= (player == ann ? 3 : 5);
-                    PlayOut(win, int(script() % 6), script() % 4 == 0);
-                }
-            }
-        }
-        QCOMPARE(Log.size(), size_t(62));
-
-        for (const QString& player : {ann, QStringLiteral("Ben")}) {
+        PlayTheWeek(ann, ben);
+        for (const QString& player : {ann, ben}) {
             PlayerItem(Game(), player)->trigger();
-            Game().StatisticsMenu->trigger();
-            StatisticsForm& statistics = Form<StatisticsForm>();
-            QTRY_VERIFY(statistics.isVisible());
-            QCOMPARE(statistics.PlayerName->text(), player);
-            QCOMPARE(statistics.ListChoice->count(), 3); // All lists, A, B
-            for (const QString& list : {QString(), ListA, ListB}) {
-                ChooseList(list);
-                const Expected expected = Count(Log, player, list);
-                QCOMPARE(Figures(), Figures(expected));
-                QCOMPARE(MissedShown(), expected.Missed);
-            }
-            statistics.close();
-
-            const QString csv = Work->filePath(player + QStringLiteral(".csv"));
-            (*Fake)->ExpectOpenFile(csv);
-            Game().ExportRecordsMenu->trigger();
-            const QList<QStringList> rows = ParseCsv(QString::fromUtf8(ReadFileBytes(csv)));
-            QCOMPARE(rows.value(0), QStringList({"Time", "Player", "Word list", "Word", "Definition",
-                                                 "Result", "Misses", "Hints"}));
-            QList<QStringList> expected;
-            for (const Played& game : Log) {
-                if (game.Player == player)
-                    expected << QStringList{game.Player,
-                                            game.List,
-                                            game.Word,
-                                            game.Definition,
-                                            game.Won ? "won" : "lost",
-                                            QString::number(game.Misses),
-                                            QString::number(game.Hints)};
-            }
-            QList<QStringList> written;
-            for (const QStringList& row : rows.mid(1)) {
-                QVERIFY(QDateTime::fromString(row.value(0), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
-                written << row.mid(1);
-            }
-            QCOMPARE(written, expected);
+            CheckStatistics(player);
+            CheckExport(player);
         }
-
-        // Ben's missed words, less those he won twice in a row since he last missed them.
-        std::map<QString, int> winsSinceMissed;
-        for (const Played& game : Log) {
-            if (game.Player != QStringLiteral("Ben"))
-                continue;
-            if (!game.Won)
-                winsSinceMissed[game.Word] = 0;
-            else if (winsSinceMissed.count(game.Word))
-                ++winsSinceMissed[game.Word];
-        }
-        QStringList practise;
-        for (const auto& [word, wins] : winsSinceMissed) {
-            if (wins < 2)
-                practise << word.leftJustified(11);
-        }
-        QVERIFY(practise.size() >= 2);
-        Game().PractiseMenu->trigger();
-        QTRY_VERIFY(CurrentRound().InPlay());
-        const QString path = Lists().WordListPath;
-        QCOMPARE(QFileInfo(path).absolutePath(), DataFolder());
-        const QByteArray bytes = ReadFileBytes(path);
-        QStringList listed;
-        for (qsizetype at = 0; at + 133 <= bytes.size(); at += 133)
-            listed << QString::fromLatin1(bytes.mid(at, 11));
-        listed.sort();
-        QCOMPARE(listed, practise);
-        QVERIFY(practise.contains(CurrentRound().Word().leftJustified(11)));
+        CheckPractise(ben);
     }
 
     void aNewPlayersNameIsCheckedAndTheChoiceKept_data()
@@ -422,7 +442,7 @@ private slots:
         QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &statistics);
         QCOMPARE(statistics.FigureValues[0]->text(), QStringLiteral("1"));
         const QString description = statistics.Chart->accessibleDescription();
-        QCOMPARE(description, QStringLiteral("The last 1 game(s), oldest first: 0 won, 1 lost. lost."));
+        QCOMPARE(description, QStringLiteral("The last games, oldest first: 1 in all, 0 won, 1 lost. lost."));
         // Tab reaches every control, each named for a screen reader (a combo box, on Linux, by
         // the label it is labelled by, its name being its text).
         statistics.ListChoice->setFocus();
@@ -458,13 +478,14 @@ private slots:
     void theChartSaysWhatItShows()
     {
         std::vector<PlayedGame> games;
+        games.reserve(25);
         for (int i = 0; i < 25; ++i)
             games.push_back({QDateTime::currentDateTimeUtc(), "a", "/A.DAT", "w", "", i % 5 != 0, i % 5, 0});
         const QString description = RecentGamesChart::Description({games.end() - 20, games.end()});
-        QVERIFY2(
-            description.startsWith(QStringLiteral("The last 20 game(s), oldest first: 16 won, 4 lost. lost, "
-                                                  "won with 1 miss(es), won with 2 miss(es)")),
-            qPrintable(description));
+        QVERIFY2(description.startsWith(
+                     QStringLiteral("The last games, oldest first: 20 in all, 16 won, 4 lost. lost; "
+                                    "won, misses: 1; won, misses: 2;")),
+                 qPrintable(description));
         RecentGamesChart chart;
         chart.ShowGames(games);
         QCOMPARE(chart.accessibleDescription(), description);
@@ -495,9 +516,8 @@ private slots:
         (*Fake)->ExpectMessageBox();
         PlayOut(false, 0, false);
         (*Fake)->ExpectMessageBox([this](const QString& text) {
-            QCOMPARE(
-                text,
-                QStringLiteral("1 game(s) could not be written to %1 and will be lost.").arg(RecordsFile()));
+            QCOMPARE(text, QStringLiteral("The records file %1 could not be written. Games lost: 1.")
+                               .arg(RecordsFile()));
         });
         KeepRecordsAtExit();
     }
