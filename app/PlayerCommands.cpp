@@ -47,6 +47,13 @@ void FillPlayerMenu(Hangman& game)
     game.PlayerMenu->insertSeparator(game.AddPlayerMenu);
 }
 
+// The Statistics window, when open, follows the player and their games.
+void ShowFreshFigures()
+{
+    if (StatisticsForm* statistics = LoadedForm<StatisticsForm>(); statistics && statistics->isVisible())
+        statistics->ShowFigures();
+}
+
 // Opens `path` as the current list and starts a game, as Game > Select Word List does.
 void OpenAsCurrentList(Hangman& game, const QString& path)
 {
@@ -83,8 +90,7 @@ void ChoosePlayer(Hangman& game, const QString& name)
 {
     CurrentPlayer() = name;
     ProgramCommands().SaveSettings(game);
-    if (StatisticsForm* statistics = LoadedForm<StatisticsForm>(); statistics && statistics->isVisible())
-        statistics->ShowFigures();
+    ShowFreshFigures();
 }
 
 void AddPlayer(Hangman& game)
@@ -169,6 +175,7 @@ void RecordGame(Hangman&, bool won)
     Records().Record({QDateTime::currentDateTimeUtc(), CurrentPlayer(),
                       QFileInfo(Lists().WordListPath).absoluteFilePath(), round.Word().trimmed(),
                       round.Definition().trimmed(), won, misses, round.HintsUsed()});
+    ShowFreshFigures();
 }
 
 void KeepRecordsAtExit()

@@ -473,6 +473,9 @@ private slots:
         QTRY_VERIFY(Form<StatisticsForm>().isVisible());
         QCOMPARE(Form<StatisticsForm>().FigureValues[0]->text(), QStringLiteral("2"));
         QCOMPARE(Form<StatisticsForm>().FigureValues[1]->text(), QStringLiteral("1"));
+        // Open, it follows the games as they end.
+        RecordGame(Game(), false);
+        QCOMPARE(Form<StatisticsForm>().FigureValues[0]->text(), QStringLiteral("3"));
     }
 
     void theChartSaysWhatItShows()
