@@ -44,6 +44,7 @@ void GameCommands::Loaded(Hangman& game)
     game.ShowAccents(settings.AccentsByPlainLetter);
     Picture = settings.Picture;
     game.ShowPicture(Picture);
+    RestorePlayer(game, settings.Player);
     FirstActivation = -1;
 }
 
@@ -56,6 +57,7 @@ void GameCommands::SaveSettings(Hangman&)
     settings.Keyboard = Keyboard;
     settings.AccentsByPlainLetter = CurrentRound().AccentsByPlainLetter();
     settings.Picture = Picture;
+    settings.Player = CurrentPlayer();
     settings.Write();
 }
 
@@ -94,6 +96,7 @@ void GameCommands::CloseRequested(Hangman& game) { EndProgram(game); }
 void GameCommands::EndProgram(Hangman& game)
 {
     SaveSettings(game);
+    KeepRecordsAtExit();
     TryStep([] { Lists().CloseFiles(); });
     QCoreApplication::exit(0);
 }

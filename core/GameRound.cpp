@@ -135,6 +135,7 @@ void GameRound::SetBoard()
     Length = qint16(std::min<qsizetype>(CurrentWord.size(), Slots));
     Revealed = 0;
     Misses = 0;
+    HintsShown = 0;
     Guessed.fill(false);
     Shown.fill(false);
     BoardAccents = AccentsOn;

@@ -121,6 +121,15 @@ public:
     // for this word." for an empty definition.
     static QString HintText(const QString& word, const QString& definition, bool accents = false);
     QString Hint() const { return HintText(CurrentWord, CurrentDefinition, BoardAccents); }
+    // The hint was shown in the game in play: the game counts one hint used, however often it
+    // is looked at (it is the same hint each time).
+    void CountHint()
+    {
+        if (Playing)
+            HintsShown = 1;
+    }
+    // The hints used in the current (or just ended) game.
+    int HintsUsed() const { return HintsShown; }
 
     // --- What the board holds ---
     const QString& Word() const { return CurrentWord; }
@@ -151,6 +160,7 @@ private:
     qint16 Length = 0;
     qint16 Revealed = 0;
     qint16 Misses = 0;
+    int HintsShown = 0;
     bool Playing = false;
     bool Given = false;
     int Games = 0;

@@ -43,6 +43,7 @@ GameSettings GameSettings::Read()
     settings.AccentsByPlainLetter = StoredFlag(QStringLiteral("AccentsByPlainLetter"),
                                                !InterfaceLanguage().isEmpty());
     settings.Picture = PictureFromText(GetSetting(SettingsSection, QStringLiteral("Picture"), QString()));
+    settings.Player = GetSetting(SettingsSection, QStringLiteral("Player"), QString());
     return settings;
 }
 
@@ -54,4 +55,5 @@ void GameSettings::Write() const
     SaveSetting(SettingsSection, QStringLiteral("Keyboard"), BoolText(Keyboard));
     SaveSetting(SettingsSection, QStringLiteral("AccentsByPlainLetter"), BoolText(AccentsByPlainLetter));
     SaveSetting(SettingsSection, QStringLiteral("Picture"), PictureNames[std::size_t(Picture)]);
+    SaveSetting(SettingsSection, QStringLiteral("Player"), Player);
 }

@@ -7,8 +7,8 @@
 enum class BoardPicture { Gallows, Snowman, Flower };
 
 // The settings the game keeps between runs, read and written here alone: [Files] "Words" and
-// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter", "Picture" in the per-user
-// settings store.
+// [Settings] "ShowHints", "Guesses", "Keyboard", "AccentsByPlainLetter", "Picture", "Player"
+// in the per-user settings store.
 struct GameSettings {
     // The last word list; empty before the first.
     QString Words;
@@ -22,6 +22,8 @@ struct GameSettings {
     bool AccentsByPlainLetter = false;
     // Stored as "Gallows", "Snowman" or "Flower"; anything else is the gallows.
     BoardPicture Picture = BoardPicture::Gallows;
+    // The player whose games are recorded; empty before the first, which is the login's name.
+    QString Player;
 
     // The stored settings; a missing or unreadable value takes its default.
     static GameSettings Read();

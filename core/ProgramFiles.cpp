@@ -65,6 +65,12 @@ QString SampleCopyPath()
            QStringLiteral("words.dat");
 }
 
+QString RecordsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/lumo-hangman/records.json");
+}
+
 QString SampleListToOpen()
 {
     QString sample = SampleListPath();

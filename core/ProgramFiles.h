@@ -29,6 +29,10 @@ QString SampleCopyPath();
 // program's own file when no copy can be made.
 QString SampleListToOpen();
 
+// The records of play, $XDG_DATA_HOME/lumo-hangman/records.json (by default
+// ~/.local/share/lumo-hangman/records.json), one file for every player of this user.
+QString RecordsFilePath();
+
 // Where a start from the desktop menu works: $XDG_DATA_HOME/lumo-hangman, or
 // ~/.local/share/lumo-hangman when that is unset, empty or relative (desktops ignore a relative
 // one); empty without either. The word list editors leave their backups there, not in the home

@@ -10,7 +10,11 @@
 
 using namespace Hangman1;
 
-void Hangman::HintButton_Click() { Dialogs().MessageBox(CurrentRound().Hint()); }
+void Hangman::HintButton_Click()
+{
+    CurrentRound().CountHint();
+    Dialogs().MessageBox(CurrentRound().Hint());
+}
 
 void Hangman::HintsEnabledMenu_Click()
 {

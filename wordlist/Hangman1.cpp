@@ -4,6 +4,7 @@
 #include "core/DialogService.h"
 #include "core/ListCollation.h"
 #include "core/ListLock.h"
+#include "core/PlayerNames.h"
 #include "core/ProgramFiles.h"
 #include "core/RecordFile.h"
 #include "core/SafeSave.h"
@@ -170,6 +171,32 @@ void ListSession::CloseFiles()
 ListSession& Lists() { return StateSlot()->Lists; }
 
 GameRound& CurrentRound() { return StateSlot()->Round; }
+
+RecordKeeper& Records()
+{
+    std::unique_ptr<RecordKeeper>& keeper = StateSlot()->Keeper;
+    if (!keeper) {
+        const QString path = RecordsFilePath();
+        RecordKeeper::Reports reports{[path](const RunError& error) {
+                                          ReportError(QStringLiteral("Hangman1 - Records"),
+                                                      AboutFile(error, path));
+                                      },
+                                      [](const QString& text) { Dialogs().MessageBox(text); }};
+        keeper = std::make_unique<RecordKeeper>(path, std::move(reports));
+        keeper->Refresh();
+    }
+    return *keeper;
+}
+
+RecordKeeper* LoadedRecords() { return StateSlot()->Keeper.get(); }
+
+QString& CurrentPlayer()
+{
+    QString& player = StateSlot()->Player;
+    if (player.isEmpty())
+        player = PlayerNames::LoginName();
+    return player;
+}
 
 std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state)
 {

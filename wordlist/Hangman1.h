@@ -6,6 +6,7 @@
 #include "core/ListCollation.h"
 #include "core/ListItem.h"
 #include "core/RecordFile.h"
+#include "core/RecordKeeper.h"
 #include "core/RunError.h"
 #include "wordlist/WordList.h"
 
@@ -56,12 +57,22 @@ public:
 struct ProgramState {
     ListSession Lists;
     GameRound Round;
+    // The records of play, read when first asked for, and whose games are recorded.
+    std::unique_ptr<RecordKeeper> Keeper;
+    QString Player;
 };
 
 // The state in use (made on first use when none was installed).
 ListSession& Lists();
 // The rules and board of the game in play.
 GameRound& CurrentRound();
+// The records of play in the user's records file (RecordsFilePath), read on first use; their
+// failures are reported with the program's error report, a file set aside in a message box.
+RecordKeeper& Records();
+// The same once read, without reading them; null before.
+RecordKeeper* LoadedRecords();
+// The player whose games are recorded now: the login's name until another is chosen.
+QString& CurrentPlayer();
 // Puts `state` in use and returns the one it replaces (tests; the old one's files close with it).
 std::unique_ptr<ProgramState> InstallState(std::unique_ptr<ProgramState> state);
 
