@@ -23,8 +23,6 @@ using namespace Hangman1;
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("PlayerCommands", text); }
-
 const QString Where = QStringLiteral("Hangman - Players");
 
 // The players' items stand above a separator and Add Player...; made afresh as the submenu opens.
@@ -95,7 +93,8 @@ void ChoosePlayer(Hangman& game, const QString& name)
 
 void AddPlayer(Hangman& game)
 {
-    const QString answer = Dialogs().InputBox(Tr("Name of the new player:"), QString());
+    const QString answer = Dialogs().InputBox(
+        QCoreApplication::translate("PlayerCommands", "Name of the new player:"), QString());
     if (answer.isEmpty())
         return; // Cancel
     const QString name = answer.trimmed();
@@ -119,8 +118,9 @@ void ShowStatistics(Hangman&)
 void ExportRecords(Hangman&)
 {
     FileDialogRequest request;
-    request.Filter = Tr("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
-    request.Title = Tr("Export Records");
+    request.Filter = QCoreApplication::translate("PlayerCommands",
+                                                 "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+    request.Title = QCoreApplication::translate("PlayerCommands", "Export Records");
     request.Save = true;
     request.DefaultSuffix = QStringLiteral("csv");
     request.FileName = QStringLiteral("records.csv");
@@ -146,13 +146,16 @@ void PractiseMissedWords(Hangman& game)
     const std::vector<PractiseWord> words = PlayStatistics::WordsToPractise(Records().Records(),
                                                                             CurrentPlayer());
     if (words.empty()) {
-        Dialogs().MessageBox(Tr("%1 has no missed words to practise.").arg(CurrentPlayer()));
+        Dialogs().MessageBox(QCoreApplication::translate("PlayerCommands",
+                                                         "%1 has no missed words to practise.")
+                                 .arg(CurrentPlayer()));
         return;
     }
     if (words.size() < 2) {
-        Dialogs().MessageBox(
-            Tr("%1 has one missed word to practise, and a game needs two words. Play on and try again later.")
-                .arg(CurrentPlayer()));
+        Dialogs().MessageBox(QCoreApplication::translate("PlayerCommands",
+                                                         "%1 has one missed word to practise, and a game "
+                                                         "needs two words. Play on and try again later.")
+                                 .arg(CurrentPlayer()));
         return;
     }
     const QString path = QFileInfo(Records().Path()).absolutePath() + QLatin1Char('/') +
@@ -185,7 +188,8 @@ void KeepRecordsAtExit()
     RecordKeeper* records = LoadedRecords();
     if (!records || !records->HasUnsaved() || records->Save() || records->UnsavedGames() == 0)
         return;
-    Dialogs().MessageBox(Tr("The records file %1 could not be written. Games lost: %2.")
+    Dialogs().MessageBox(QCoreApplication::translate(
+                             "PlayerCommands", "The records file %1 could not be written. Games lost: %2.")
                              .arg(records->Path())
                              .arg(records->UnsavedGames()));
 }

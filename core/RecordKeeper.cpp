@@ -46,8 +46,6 @@ std::optional<QByteArray> ReadBytes(const QString& path)
     return bytes;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("RecordKeeper", text); }
-
 } // namespace
 
 RecordKeeper::RecordKeeper(QString path, Reports reports)
@@ -137,8 +135,10 @@ void RecordKeeper::SetAside(const QString& why)
     if (::rename(QFile::encodeName(FilePath).constData(), QFile::encodeName(aside).constData()) != 0)
         throw RunError::FromErrno(errno, FilePath);
     if (Told.FileSetAside)
-        Told.FileSetAside(Tr("The records file %1 could not be read (%2). It has been kept as %3, and "
-                             "a new records file has been started.")
+        Told.FileSetAside(QCoreApplication::translate(
+                              "RecordKeeper",
+                              "The records file %1 could not be read (%2). It has been kept as %3, and "
+                              "a new records file has been started.")
                               .arg(QDir::toNativeSeparators(FilePath), why, QDir::toNativeSeparators(aside)));
 }
 

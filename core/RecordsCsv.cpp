@@ -7,8 +7,6 @@
 namespace RecordsCsv {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RecordsCsv", text); }
-
 QString Row(const QStringList& fields)
 {
     QStringList quoted;
@@ -36,12 +34,19 @@ QString TimeText(const QDateTime& time)
 
 QByteArray Table(const std::vector<PlayedGame>& games)
 {
-    QString table = Row({Tr("Time"), Tr("Player"), Tr("Word list"), Tr("Word"), Tr("Definition"),
-                         Tr("Result"), Tr("Misses"), Tr("Hints")});
+    QString table = Row({QCoreApplication::translate("RecordsCsv", "Time"),
+                         QCoreApplication::translate("RecordsCsv", "Player"),
+                         QCoreApplication::translate("RecordsCsv", "Word list"),
+                         QCoreApplication::translate("RecordsCsv", "Word"),
+                         QCoreApplication::translate("RecordsCsv", "Definition"),
+                         QCoreApplication::translate("RecordsCsv", "Result"),
+                         QCoreApplication::translate("RecordsCsv", "Misses"),
+                         QCoreApplication::translate("RecordsCsv", "Hints")});
     for (const PlayedGame& game : games) {
         table += Row({TimeText(game.Time), game.Player, game.List, game.Word, game.Definition,
-                      game.Won ? Tr("won") : Tr("lost"), QString::number(game.Misses),
-                      QString::number(game.Hints)});
+                      game.Won ? QCoreApplication::translate("RecordsCsv", "won")
+                               : QCoreApplication::translate("RecordsCsv", "lost"),
+                      QString::number(game.Misses), QString::number(game.Hints)});
     }
     return table.toUtf8();
 }

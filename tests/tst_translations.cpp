@@ -3,6 +3,7 @@
 #include "app/HMTitlePage.h"
 #include "app/HelpFile.h"
 #include "app/ProgramStart.h"
+#include "app/StatisticsForm.h"
 #include "app/Translations.h"
 #include "app/Welcome.h"
 #include "core/GameSettings.h"
@@ -13,6 +14,7 @@
 #include "editors/CreateNewList.h"
 #include "editors/CustomWordListEditor.h"
 #include "editors/DatabaseEditor.h"
+#include "editors/ImportPreview.h"
 #include "game/Congrats.h"
 #include "game/Hangman.h"
 #include "game/Sorry.h"
@@ -98,7 +100,7 @@ std::vector<QWidget*> EveryWindow()
         &Form<Hangman>(),       &Form<DatabaseEditor>(), &Form<CustomWordListEditor>(),
         &Form<AddToDatabase>(), &Form<CreateNewList>(),  &Form<Welcome>(),
         &Form<AboutForm>(),     &Form<Congrats>(),       &Form<Sorry>(),
-        &Form<HMTitlePage>(),   &Form<TwoPlayerWord>()};
+        &Form<HMTitlePage>(),   &Form<TwoPlayerWord>(),  &Form<StatisticsForm>()};
     return windows;
 }
 
@@ -214,7 +216,11 @@ private slots:
         QStringList clipped;
         // LUMO_SHOT_DIR names a folder to keep a picture of each window as measured, to look at.
         const QString shots = qEnvironmentVariable("LUMO_SHOT_DIR");
-        for (QWidget* window : EveryWindow()) {
+        // The import preview belongs to the editor that opens it, not to the registry.
+        ImportPreview preview{QString()};
+        std::vector<QWidget*> windows = EveryWindow();
+        windows.push_back(&preview);
+        for (QWidget* window : windows) {
             window->show();
             clipped << Clipped(window);
             if (!shots.isEmpty())

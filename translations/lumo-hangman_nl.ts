@@ -254,6 +254,49 @@
         <source>%1 deleted</source>
         <translation>%1 gewist</translation>
     </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex&amp;port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words imported into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Word List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word list exported to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GallowsPicture</name>
+    <message>
+        <source>Gallows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameRound</name>
@@ -395,6 +438,78 @@
         <source>&amp;Accented Letters by Plain Key</source>
         <translation>&amp;Letters met accent via gewone toets</translation>
     </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gallows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snowman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ractise Missed Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two Players...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Word List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Wor&amp;ksheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Answer Key...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Word List as &amp;PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Worksheet as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Answer Key as PD&amp;F...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Hangman1</name>
@@ -501,6 +616,184 @@
     </message>
 </context>
 <context>
+    <name>ImportEntryModel</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added, cut to %1 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added, definition cut to %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: longer than %1 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: definition longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: already in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: the same word as line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: holds a character a list cannot store: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: the list is full (%1 words)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished">Woord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation type="unfinished">Betekenis</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>The word list ends in part of a record. Close the editor, which compacts the list, and import again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(choose a file or the clipboard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Words from a text, TSV or CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words from the text on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each line of the text with its word, definition and what the import does with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Words From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words cannot be read from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB, more than Import reads at once: import it in parts, or with lumo-wordlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To add: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut to fit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in the list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeated in the text: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too long: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With characters a list cannot store: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No room in the list: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other lines refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LetterKey</name>
     <message>
         <source>in the word</source>
@@ -519,6 +812,71 @@
     </message>
 </context>
 <context>
+    <name>PlayerCommands</name>
+    <message>
+        <source>Name of the new player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no missed words to practise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNames</name>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A player&apos;s name can have at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already a player called %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Save Word List as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Answer Key as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RealDialogs</name>
     <message>
         <source>OK</source>
@@ -531,6 +889,106 @@
     <message>
         <source>Open</source>
         <translation>Openen</translation>
+    </message>
+</context>
+<context>
+    <name>RecentGamesChart</name>
+    <message>
+        <source>Chart of the last games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>won, misses: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last games, oldest first: %1 in all, %2 won, %3 lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordKeeper</name>
+    <message>
+        <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCsv</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation type="unfinished">Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished">Woord</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation type="unfinished">Betekenis</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsFormat</name>
+    <message>
+        <source>it is too large to be a records file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a records file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is of a version this program does not know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its players or games are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a player&apos;s name is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a game&apos;s entry is damaged</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -642,6 +1100,151 @@
     </message>
 </context>
 <context>
+    <name>StatisticsForm</name>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation type="unfinished">Woordenlijst</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current winning streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best winning streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average misses:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games with a hint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words &amp;missed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Last games:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green: won, red: lost; the taller the bar, the more misses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TwoPlayerCommands</name>
+    <message>
+        <source>Add &quot;%1&quot; to the word list %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &quot;%1&quot; and its hint to the word list %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TwoPlayerWord</name>
+    <message>
+        <source>Two Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Word to guess:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hint (may be left empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other player looks away while you type. The word is not shown or spoken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>Word to guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word for the other player to guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word has a character that a word list cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word is too long: a word may have at most 11 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word must have at least one letter to guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hint has a character that a word list cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Welcome</name>
     <message>
         <source>Welcome to Lumo Hangman</source>
@@ -704,6 +1307,29 @@
     <message>
         <source>letters</source>
         <translation>letters</translation>
+    </message>
+</context>
+<context>
+    <name>WordSheet</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation type="unfinished">Lijst</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
