@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/Welcome.h"
 #include "core/Random.h"
+#include "core/RecordKeeper.h"
 #include "game/Congrats.h"
 #include "game/Hangman.h"
 #include "game/LetterKey.h"
@@ -336,6 +337,8 @@ private slots:
         QCOMPARE(ReadFileBytes(ListPath()), TwoWords() + added);
         // The list is read afresh, so that the next games may draw the word.
         QCOMPARE(int(Lists().RecordCount), yes ? 3 : 2);
+        // The records are the lists' games: a typed word is none.
+        QVERIFY(Records().Records().Games.empty());
     }
 
     // Yes on a list that is full, or on a disk that takes no more, is reported as the editor's add
