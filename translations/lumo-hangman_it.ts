@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>No room in the list: %1</source>
-        <translation>Senza posto nella lista: %1</translation>
+        <translation>Non entrano nella lista: %1</translation>
     </message>
     <message>
         <source>Other lines refused: %1</source>
@@ -918,7 +918,7 @@
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation>Impossibile leggere il registro delle partite %1 (%2). È stato conservato come %3 ed è stato iniziato un nuovo registro delle partite.</translation>
+        <translation>Impossibile leggere il registro delle partite %1 (%2). È stato conservato come %3 e ne è stato iniziato uno nuovo.</translation>
     </message>
 </context>
 <context>
