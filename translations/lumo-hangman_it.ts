@@ -256,46 +256,46 @@
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa...</translation>
     </message>
     <message>
         <source>Ex&amp;port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;porta...</translation>
     </message>
     <message>
         <source>Words imported into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole importate in %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)|*.csv|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta lista di parole</translation>
     </message>
     <message>
         <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole escluse da %2: %1, perché contengono caratteri che un testo non può riportare in una lista.</translation>
     </message>
     <message>
         <source>Word list exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista di parole esportata in %1</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Forca</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>Pupazzo di neve</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiore</translation>
     </message>
 </context>
 <context>
@@ -440,75 +440,75 @@
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disegno</translation>
     </message>
     <message>
         <source>&amp;Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forca</translation>
     </message>
     <message>
         <source>&amp;Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pupazzo di neve</translation>
     </message>
     <message>
         <source>&amp;Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;iore</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;iocatori</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giocatore</translation>
     </message>
     <message>
         <source>&amp;Add Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi giocatore...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiche...</translation>
     </message>
     <message>
         <source>&amp;Export Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta registro partite...</translation>
     </message>
     <message>
         <source>P&amp;ractise Missed Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripassa le parole non indovinate</translation>
     </message>
     <message>
         <source>&amp;Two Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Due giocatori...</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stampa</translation>
     </message>
     <message>
         <source>Print &amp;Word List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;lista di parole...</translation>
     </message>
     <message>
         <source>Print Wor&amp;ksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa &amp;scheda di esercizi...</translation>
     </message>
     <message>
         <source>Print &amp;Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa s&amp;oluzioni...</translation>
     </message>
     <message>
         <source>Save Word List as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lista di parole in &amp;PDF...</translation>
     </message>
     <message>
         <source>Save Worksheet as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva scheda di esercizi in P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Answer Key as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva soluzioni in PD&amp;F...</translation>
     </message>
 </context>
 <context>
@@ -619,178 +619,178 @@
     <name>ImportEntryModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta</translation>
     </message>
     <message>
         <source>Added, cut to %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta, accorciata a %1 lettere</translation>
     </message>
     <message>
         <source>Added, definition cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta, definizione accorciata a %1 caratteri</translation>
     </message>
     <message>
         <source>Skipped: longer than %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: più lunga di %1 lettere</translation>
     </message>
     <message>
         <source>Skipped: definition longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: definizione più lunga di %1 caratteri</translation>
     </message>
     <message>
         <source>Skipped: already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: già nella lista</translation>
     </message>
     <message>
         <source>Skipped: the same word as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: stessa parola della riga %1</translation>
     </message>
     <message>
         <source>Skipped: holds a character a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: contiene un carattere che una lista non può memorizzare: %1</translation>
     </message>
     <message>
         <source>Skipped: the list is full (%1 words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: la lista è piena (%1 parole)</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltata: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Parola</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Definizione</translation>
+        <translation>Definizione</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Che cosa succede</translation>
     </message>
 </context>
 <context>
     <name>ImportPreview</name>
     <message>
         <source>The word list ends in part of a record. Close the editor, which compacts the list, and import again</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista di parole finisce con un record incompleto. Chiudi l&apos;editor, che compatta la lista, e importa di nuovo</translation>
     </message>
     <message>
         <source>Import Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa parole</translation>
     </message>
     <message>
         <source>Words from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole da:</translation>
     </message>
     <message>
         <source>(choose a file or the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(scegli un file o gli appunti)</translation>
     </message>
     <message>
         <source>&amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File...</translation>
     </message>
     <message>
         <source>C&amp;lipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appunti</translation>
     </message>
     <message>
         <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ccorcia le parole più lunghe di %1 lettere e le definizioni più lunghe di %2 caratteri</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Words from a text, TSV or CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole da un file di testo, TSV o CSV</translation>
     </message>
     <message>
         <source>Words from the text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole dal testo negli appunti</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci da importare</translation>
     </message>
     <message>
         <source>Each line of the text with its word, definition and what the import does with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni riga del testo con la sua parola, la definizione e che cosa ne fa l&apos;importazione</translation>
     </message>
     <message>
         <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi di parole (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>Import Words From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa parole da</translation>
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli appunti non contengono testo.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>gli appunti</translation>
     </message>
     <message>
         <source>The words cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le parole da %1: %2</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than Import reads at once: import it in parts, or with lumo-wordlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è più grande di %2 MB, più di quanto Importa legga in una volta: importalo in più parti, oppure con lumo-wordlist.</translation>
     </message>
     <message>
         <source>Entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci: %1</translation>
     </message>
     <message>
         <source>To add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da aggiungere: %1</translation>
     </message>
     <message>
         <source>Cut to fit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Da accorciare: %1</translation>
     </message>
     <message>
         <source>Already in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Già nella lista: %1</translation>
     </message>
     <message>
         <source>Repeated in the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetute nel testo: %1</translation>
     </message>
     <message>
         <source>Too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lunghe: %1</translation>
     </message>
     <message>
         <source>With characters a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Con caratteri che una lista non può memorizzare: %1</translation>
     </message>
     <message>
         <source>No room in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non entrano nella lista: %1</translation>
     </message>
     <message>
         <source>Other lines refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre righe rifiutate: %1</translation>
     </message>
 </context>
 <context>
@@ -815,65 +815,65 @@
     <name>PlayerCommands</name>
     <message>
         <source>Name of the new player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del nuovo giocatore:</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)|*.csv|Tutti i file (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta registro partite</translation>
     </message>
     <message>
         <source>%1 has no missed words to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha parole non indovinate da ripassare.</translation>
     </message>
     <message>
         <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha una sola parola non indovinata da ripassare, e per una partita ne servono due. Continua a giocare e riprova più tardi.</translation>
     </message>
     <message>
         <source>The records file %1 could not be written. Games lost: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il registro delle partite %1. Partite non salvate: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un giocatore non può essere vuoto.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un giocatore può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>There is already a player called %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un giocatore di nome %1.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Save Word List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lista di parole in PDF</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva scheda di esercizi in PDF</translation>
     </message>
     <message>
         <source>Save Answer Key as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva soluzioni in PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -895,100 +895,100 @@
     <name>RecentGamesChart</name>
     <message>
         <source>Chart of the last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico delle ultime partite</translation>
     </message>
     <message>
         <source>No games played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita giocata finora.</translation>
     </message>
     <message>
         <source>won, misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vinta, errori: %1</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>persa</translation>
     </message>
     <message>
         <source>The last games, oldest first: %1 in all, %2 won, %3 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ultime partite, dalla più vecchia: %1 in tutto, %2 vinte, %3 perse.</translation>
     </message>
 </context>
 <context>
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il registro delle partite %1 (%2). È stato conservato come %3 e ne è stato iniziato uno nuovo.</translation>
     </message>
 </context>
 <context>
     <name>RecordsCsv</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Lista di parole</translation>
+        <translation>Lista di parole</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Parola</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Definizione</translation>
+        <translation>Definizione</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>vinta</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>persa</translation>
     </message>
 </context>
 <context>
     <name>RecordsFormat</name>
     <message>
         <source>it is too large to be a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande per essere un registro delle partite</translation>
     </message>
     <message>
         <source>it is not a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un registro delle partite</translation>
     </message>
     <message>
         <source>it is of a version this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>è di una versione che questo programma non conosce</translation>
     </message>
     <message>
         <source>its players or games are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancano i giocatori o le partite</translation>
     </message>
     <message>
         <source>a player&apos;s name is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome di un giocatore è danneggiato</translation>
     </message>
     <message>
         <source>a game&apos;s entry is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>la voce di una partita è danneggiata</translation>
     </message>
 </context>
 <context>
@@ -1103,145 +1103,145 @@
     <name>StatisticsForm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore:</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Lista di parole</translation>
+        <translation>Lista di parole</translation>
     </message>
     <message>
         <source>&amp;Word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista di parole:</translation>
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite giocate:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinte:</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perse:</translation>
     </message>
     <message>
         <source>Current winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie vincente attuale:</translation>
     </message>
     <message>
         <source>Best winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior serie vincente:</translation>
     </message>
     <message>
         <source>Average misses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media degli errori:</translation>
     </message>
     <message>
         <source>Games with a hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite con suggerimento:</translation>
     </message>
     <message>
         <source>Words missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole non indovinate</translation>
     </message>
     <message>
         <source>Words &amp;missed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole non &amp;indovinate:</translation>
     </message>
     <message>
         <source>&amp;Last games:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ultime partite:</translation>
     </message>
     <message>
         <source>Green: won, red: lost; the taller the bar, the more misses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: vinta, rosso: persa; più è alta la barra, più sono gli errori.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le liste</translation>
     </message>
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 partite giocate, %4 vinte, %5 perse.</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerCommands</name>
     <message>
         <source>Add &quot;%1&quot; to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere &quot;%1&quot; alla lista di parole %2?</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; and its hint to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere &quot;%1&quot; e il suo suggerimento alla lista di parole %2?</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerWord</name>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Due giocatori</translation>
     </message>
     <message>
         <source>&amp;Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parola da indovinare:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra la parola</translation>
     </message>
     <message>
         <source>&amp;Hint (may be left empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimento (facoltativo):</translation>
     </message>
     <message>
         <source>The other player looks away while you type. The word is not shown or spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;altro giocatore guarda altrove mentre scrivi. La parola non viene mostrata né letta ad alta voce.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola da indovinare</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>Type a word for the other player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una parola che l&apos;altro giocatore dovrà indovinare.</translation>
     </message>
     <message>
         <source>The word has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola contiene un carattere che una lista di parole non può memorizzare.</translation>
     </message>
     <message>
         <source>The word is too long: a word may have at most 11 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola è troppo lunga: una parola può avere al massimo 11 caratteri.</translation>
     </message>
     <message>
         <source>The word must have at least one letter to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parola deve avere almeno una lettera da indovinare.</translation>
     </message>
     <message>
         <source>The hint has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il suggerimento contiene un carattere che una lista di parole non può memorizzare.</translation>
     </message>
 </context>
 <context>
@@ -1313,23 +1313,23 @@
     <name>WordSheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished">Lista</translation>
+        <translation>Lista di parole</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di esercizi</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioni</translation>
     </message>
 </context>
 </TS>
