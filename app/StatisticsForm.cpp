@@ -82,8 +82,10 @@ StatisticsForm::StatisticsForm()
     for (size_t i = 0; i < captions.size(); ++i) {
         auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("Figure%1").arg(i + 1));
-        value->setAccessibleName(captions[i].chopped(1));
         auto* caption = new QLabel(captions[i], this);
+        // Tied to its figure, so that a screen reader does not read captions without their
+        // figures when the window opens; the announcement says every figure.
+        caption->setBuddy(value);
         grid->addWidget(caption, int(i) + 2, 0);
         grid->addWidget(value, int(i) + 2, 1);
         FigureValues[i] = value;
@@ -153,8 +155,12 @@ void StatisticsForm::ShowChosenList()
     MissedWords->clear();
     MissedWords->addItems(figures.MissedWords);
     Chart->ShowGames(games);
+    // The figures are labels, which no key reaches: a screen reader hears them all here.
     Speech->Say(tr("%1 on %2: %3 played, %4 won, %5 lost.")
-                    .arg(player, ListChoice->currentText(), values[0], values[1], values[2]));
+                    .arg(player, ListChoice->currentText(), values[0], values[1], values[2]) +
+                QLatin1Char(' ') +
+                tr("Winning streak %1, best %2. Average misses %3. Games with a hint: %4.")
+                    .arg(values[3], values[4], values[5], values[6]));
 }
 
 void StatisticsForm::FormHelp()
