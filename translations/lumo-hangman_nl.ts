@@ -256,46 +256,46 @@
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren...</translation>
     </message>
     <message>
         <source>Ex&amp;port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>Words imported into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden geïmporteerd in %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)|*.csv|Alle bestanden (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst exporteren</translation>
     </message>
     <message>
         <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 woorden bevatten tekens die niet via een tekst terug in een lijst kunnen komen; ze zijn weggelaten uit %2.</translation>
     </message>
     <message>
         <source>Word list exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst geëxporteerd naar %1</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Galg</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneeuwpop</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloem</translation>
     </message>
 </context>
 <context>
@@ -440,75 +440,75 @@
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekening</translation>
     </message>
     <message>
         <source>&amp;Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Galg</translation>
     </message>
     <message>
         <source>&amp;Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sneeuwpop</translation>
     </message>
     <message>
         <source>&amp;Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloem</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spe&amp;lers</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speler</translation>
     </message>
     <message>
         <source>&amp;Add Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler &amp;toevoegen...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;atistieken...</translation>
     </message>
     <message>
         <source>&amp;Export Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitslagen &amp;exporteren...</translation>
     </message>
     <message>
         <source>P&amp;ractise Missed Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemiste woorden oefenen</translation>
     </message>
     <message>
         <source>&amp;Two Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Twee spelers...</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken</translation>
     </message>
     <message>
         <source>Print &amp;Word List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woordenlijst afdrukken...</translation>
     </message>
     <message>
         <source>Print Wor&amp;ksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer&amp;kblad afdrukken...</translation>
     </message>
     <message>
         <source>Print &amp;Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antwoordmodel afdrukken...</translation>
     </message>
     <message>
         <source>Save Word List as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst als &amp;PDF opslaan...</translation>
     </message>
     <message>
         <source>Save Worksheet as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad als P&amp;DF opslaan...</translation>
     </message>
     <message>
         <source>Save Answer Key as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordmodel als PD&amp;F opslaan...</translation>
     </message>
 </context>
 <context>
@@ -619,178 +619,178 @@
     <name>ImportEntryModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd</translation>
     </message>
     <message>
         <source>Added, cut to %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd, ingekort tot %1 letters</translation>
     </message>
     <message>
         <source>Added, definition cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegevoegd, betekenis ingekort tot %1 tekens</translation>
     </message>
     <message>
         <source>Skipped: longer than %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: langer dan %1 letters</translation>
     </message>
     <message>
         <source>Skipped: definition longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: betekenis langer dan %1 tekens</translation>
     </message>
     <message>
         <source>Skipped: already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: staat al in de lijst</translation>
     </message>
     <message>
         <source>Skipped: the same word as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: hetzelfde woord als regel %1</translation>
     </message>
     <message>
         <source>Skipped: holds a character a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: bevat een teken dat een lijst niet kan opslaan: %1</translation>
     </message>
     <message>
         <source>Skipped: the list is full (%1 words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: de lijst is vol (%1 woorden)</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Woord</translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Betekenis</translation>
+        <translation>Betekenis</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er gebeurt</translation>
     </message>
 </context>
 <context>
     <name>ImportPreview</name>
     <message>
         <source>The word list ends in part of a record. Close the editor, which compacts the list, and import again</source>
-        <translation type="unfinished"></translation>
+        <translation>De woordenlijst eindigt met een onvolledig record. Sluit de editor, die de lijst comprimeert, en importeer opnieuw</translation>
     </message>
     <message>
         <source>Import Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden importeren</translation>
     </message>
     <message>
         <source>Words from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden uit:</translation>
     </message>
     <message>
         <source>(choose a file or the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kies een bestand of het klembord)</translation>
     </message>
     <message>
         <source>&amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand...</translation>
     </message>
     <message>
         <source>C&amp;lipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klembord</translation>
     </message>
     <message>
         <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woorden langer dan %1 letters en betekenissen langer dan %2 tekens inkorten tot ze passen</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Words from a text, TSV or CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden uit een tekst-, TSV- of CSV-bestand</translation>
     </message>
     <message>
         <source>Words from the text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden uit de tekst op het klembord</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Te importeren items</translation>
     </message>
     <message>
         <source>Each line of the text with its word, definition and what the import does with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke regel van de tekst met het woord, de betekenis en wat het importeren ermee doet</translation>
     </message>
     <message>
         <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstbestanden met woorden (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Alle bestanden (*.*)|*.*</translation>
     </message>
     <message>
         <source>Import Words From</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden importeren uit</translation>
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat geen tekst op het klembord.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>het klembord</translation>
     </message>
     <message>
         <source>The words cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De woorden kunnen niet worden gelezen uit %1: %2</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gewoon bestand</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than Import reads at once: import it in parts, or with lumo-wordlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2 MB, meer dan Importeren in één keer leest: importeer het in delen, of met lumo-wordlist.</translation>
     </message>
     <message>
         <source>Entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Items: %1</translation>
     </message>
     <message>
         <source>To add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen: %1</translation>
     </message>
     <message>
         <source>Cut to fit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingekort: %1</translation>
     </message>
     <message>
         <source>Already in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al in de lijst: %1</translation>
     </message>
     <message>
         <source>Repeated in the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel in de tekst: %1</translation>
     </message>
     <message>
         <source>Too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Te lang: %1</translation>
     </message>
     <message>
         <source>With characters a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Met tekens die een lijst niet kan opslaan: %1</translation>
     </message>
     <message>
         <source>No room in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen plaats in de lijst: %1</translation>
     </message>
     <message>
         <source>Other lines refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere regels geweigerd: %1</translation>
     </message>
 </context>
 <context>
@@ -815,65 +815,65 @@
     <name>PlayerCommands</name>
     <message>
         <source>Name of the new player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de nieuwe speler:</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)|*.csv|Alle bestanden (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitslagen exporteren</translation>
     </message>
     <message>
         <source>%1 has no missed words to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen gemiste woorden om te oefenen.</translation>
     </message>
     <message>
         <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft één gemist woord om te oefenen, en een spel heeft twee woorden nodig. Speel verder en probeer het later nog eens.</translation>
     </message>
     <message>
         <source>The records file %1 could not be written. Games lost: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitslagenbestand %1 kon niet worden geschreven. Niet bewaarde spellen: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van een speler mag niet leeg zijn.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van een speler mag hoogstens %1 tekens hebben.</translation>
     </message>
     <message>
         <source>There is already a player called %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is al een speler die %1 heet.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Save Word List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Woordenlijst als PDF opslaan</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad als PDF opslaan</translation>
     </message>
     <message>
         <source>Save Answer Key as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordmodel als PDF opslaan</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)|*.pdf|Alle bestanden (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -895,100 +895,100 @@
     <name>RecentGamesChart</name>
     <message>
         <source>Chart of the last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek van de laatste spellen</translation>
     </message>
     <message>
         <source>No games played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen spellen gespeeld.</translation>
     </message>
     <message>
         <source>won, misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnen, fouten: %1</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
     <message>
         <source>The last games, oldest first: %1 in all, %2 won, %3 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste spellen, oudste eerst: %1 in totaal, %2 gewonnen, %3 verloren.</translation>
     </message>
 </context>
 <context>
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitslagenbestand %1 kon niet worden gelezen (%2). Het is bewaard als %3, en er is een nieuw uitslagenbestand begonnen.</translation>
     </message>
 </context>
 <context>
     <name>RecordsCsv</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Woordenlijst</translation>
+        <translation>Woordenlijst</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Woord</translation>
+        <translation>Woord</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Betekenis</translation>
+        <translation>Betekenis</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitslag</translation>
     </message>
     <message>
         <source>Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnen</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
 </context>
 <context>
     <name>RecordsFormat</name>
     <message>
         <source>it is too large to be a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is te groot voor een uitslagenbestand</translation>
     </message>
     <message>
         <source>it is not a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen uitslagenbestand</translation>
     </message>
     <message>
         <source>it is of a version this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>het heeft een versie die dit programma niet kent</translation>
     </message>
     <message>
         <source>its players or games are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>de spelers of de spellen ontbreken</translation>
     </message>
     <message>
         <source>a player&apos;s name is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam van een speler is beschadigd</translation>
     </message>
     <message>
         <source>a game&apos;s entry is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>de gegevens van een spel zijn beschadigd</translation>
     </message>
 </context>
 <context>
@@ -1103,145 +1103,145 @@
     <name>StatisticsForm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler:</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Woordenlijst</translation>
+        <translation>Woordenlijst</translation>
     </message>
     <message>
         <source>&amp;Word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woordenlijst:</translation>
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde spellen:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen:</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren:</translation>
     </message>
     <message>
         <source>Current winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige winstreeks:</translation>
     </message>
     <message>
         <source>Best winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste winstreeks:</translation>
     </message>
     <message>
         <source>Average misses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld aantal fouten:</translation>
     </message>
     <message>
         <source>Games with a hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen met een hint:</translation>
     </message>
     <message>
         <source>Words missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiste woorden</translation>
     </message>
     <message>
         <source>Words &amp;missed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemiste woorden:</translation>
     </message>
     <message>
         <source>&amp;Last games:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laatste spellen:</translation>
     </message>
     <message>
         <source>Green: won, red: lost; the taller the bar, the more misses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen: gewonnen, rood: verloren; hoe hoger de staaf, hoe meer fouten.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lijsten</translation>
     </message>
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 gespeeld, %4 gewonnen, %5 verloren.</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerCommands</name>
     <message>
         <source>Add &quot;%1&quot; to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; toevoegen aan de woordenlijst %2?</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; and its hint to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; en de hint toevoegen aan de woordenlijst %2?</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerWord</name>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee spelers</translation>
     </message>
     <message>
         <source>&amp;Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Te raden woord:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Woord tonen</translation>
     </message>
     <message>
         <source>&amp;Hint (may be left empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hint (mag leeg blijven):</translation>
     </message>
     <message>
         <source>The other player looks away while you type. The word is not shown or spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>De andere speler kijkt weg terwijl je typt. Het woord wordt niet getoond of voorgelezen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Te raden woord</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Type a word for the other player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een woord dat de andere speler moet raden.</translation>
     </message>
     <message>
         <source>The word has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord bevat een teken dat een woordenlijst niet kan opslaan.</translation>
     </message>
     <message>
         <source>The word is too long: a word may have at most 11 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord is te lang: een woord mag hoogstens 11 tekens hebben.</translation>
     </message>
     <message>
         <source>The word must have at least one letter to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het woord moet minstens één letter hebben om te raden.</translation>
     </message>
     <message>
         <source>The hint has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hint bevat een teken dat een woordenlijst niet kan opslaan.</translation>
     </message>
 </context>
 <context>
@@ -1313,23 +1313,23 @@
     <name>WordSheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 van %2</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished">Lijst</translation>
+        <translation>Woordenlijst</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkblad</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordmodel</translation>
     </message>
 </context>
 </TS>
