@@ -6,6 +6,7 @@
 #include "platform/SimpleCombo.h"
 #include "platform/Twips.h"
 #include "support/Announcements.h"
+#include "support/EditorSupport.h"
 #include "support/FakeDialogs.h"
 #include "support/FaultyFiles.h"
 #include "support/WindowTestFixture.h"
@@ -61,16 +62,7 @@ class EditorTest : public QObject, public WindowTestFixture {
     QString Backup() const { return Work->path() + QStringLiteral("/DATABASE.BAK"); }
 
     // Opens `bytes` as the current list and shows the editor, as Edit Word List does.
-    DatabaseEditor& ShowEditorOn(const QByteArray& bytes)
-    {
-        WriteFileBytes(ListPath(), bytes);
-        Lists().WordListPath = ListPath();
-        OpenWordList();
-        DatabaseEditor& editor = Form<DatabaseEditor>();
-        editor.ShowModeless();
-        [&] { QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &editor); }();
-        return editor;
-    }
+    DatabaseEditor& ShowEditorOn(const QByteArray& bytes) { return ::ShowEditorOn(ListPath(), bytes); }
 
     static DatabaseEditor& Editor() { return Form<DatabaseEditor>(); }
     static SortedListBox* List() { return Editor().DatabaseBox->Items(); }

@@ -4,6 +4,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/SimpleCombo.h"
 #include "support/Announcements.h"
+#include "support/EditorSupport.h"
 #include "support/FakeDialogs.h"
 #include "support/FaultyFiles.h"
 #include "support/ModalDriver.h"
@@ -55,16 +56,7 @@ class ImportTest : public QObject, public WindowTestFixture {
 
     QString ListPath() const { return Work->path() + QStringLiteral("/lists/LIST.DAT"); }
 
-    DatabaseEditor& ShowEditorOn(const QByteArray& bytes)
-    {
-        WriteFileBytes(ListPath(), bytes);
-        Lists().WordListPath = ListPath();
-        OpenWordList();
-        DatabaseEditor& editor = Form<DatabaseEditor>();
-        editor.ShowModeless();
-        [&] { QTRY_COMPARE(ProgramWindow::ActiveProgramWindow(), &editor); }();
-        return editor;
-    }
+    DatabaseEditor& ShowEditorOn(const QByteArray& bytes) { return ::ShowEditorOn(ListPath(), bytes); }
 
     // File > Import... with `drive` run on the preview once it shows.
     static void Import(const std::function<void(ImportPreview&)>& drive)
