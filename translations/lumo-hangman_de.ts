@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Skipped: the same word as line %1</source>
-        <translation>Übersprungen: dasselbe Wort wie Zeile %1</translation>
+        <translation>Übersprungen: dasselbe Wort wie in Zeile %1</translation>
     </message>
     <message>
         <source>Skipped: holds a character a list cannot store: %1</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
-        <translation>Wörter als Text (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Alle Dateien (*.*)|*.*</translation>
+        <translation>Textdateien mit Wörtern (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Import Words From</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Other lines refused: %1</source>
-        <translation>Sonst abgelehnte Zeilen: %1</translation>
+        <translation>Andere abgelehnte Zeilen: %1</translation>
     </message>
 </context>
 <context>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>%1 has no missed words to practise.</source>
-        <translation>%1 hat zurzeit keine nicht erratenen Wörter zum Üben.</translation>
+        <translation>%1 hat zurzeit keine Wörter zum Üben.</translation>
     </message>
     <message>
         <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
