@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>C&amp;lipboard</source>
-        <translation>Área de &amp;transferência</translation>
+        <translation>&amp;Colar</translation>
     </message>
     <message>
         <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
