@@ -918,7 +918,7 @@
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation>Não foi possível ler o ficheiro de registos %1 (%2). Foi guardado como %3, e foi começado um novo ficheiro de registos.</translation>
+        <translation>Não foi possível ler o ficheiro de registos %1 (%2). Ficou guardado como %3, e foi criado um novo ficheiro de registos.</translation>
     </message>
 </context>
 <context>
