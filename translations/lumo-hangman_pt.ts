@@ -256,46 +256,46 @@
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>Ex&amp;port...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Words imported into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras importadas para %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros CSV (*.csv)|*.csv|Todos os ficheiros (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista de palavras</translation>
     </message>
     <message>
         <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficaram de fora de %2 as palavras com caracteres que um texto não consegue devolver a uma lista: %1.</translation>
     </message>
     <message>
         <source>Word list exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de palavras exportada para %1</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Forca</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>Boneco de neve</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor</translation>
     </message>
 </context>
 <context>
@@ -440,75 +440,75 @@
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desenho</translation>
     </message>
     <message>
         <source>&amp;Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forca</translation>
     </message>
     <message>
         <source>&amp;Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boneco de neve</translation>
     </message>
     <message>
         <source>&amp;Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;lor</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo&amp;gadores</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogador</translation>
     </message>
     <message>
         <source>&amp;Add Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar jogador...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estatísticas...</translation>
     </message>
     <message>
         <source>&amp;Export Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar registos...</translation>
     </message>
     <message>
         <source>P&amp;ractise Missed Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Treinar palavras falhadas</translation>
     </message>
     <message>
         <source>&amp;Two Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dois jogadores...</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print &amp;Word List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;lista de palavras...</translation>
     </message>
     <message>
         <source>Print Wor&amp;ksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;ficha de trabalho...</translation>
     </message>
     <message>
         <source>Print &amp;Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;soluções...</translation>
     </message>
     <message>
         <source>Save Word List as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de palavras em &amp;PDF...</translation>
     </message>
     <message>
         <source>Save Worksheet as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ficha de trabalho em P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Answer Key as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar s&amp;oluções em PDF...</translation>
     </message>
 </context>
 <context>
@@ -619,178 +619,178 @@
     <name>ImportEntryModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionada</translation>
     </message>
     <message>
         <source>Added, cut to %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionada, encurtada para %1 letras</translation>
     </message>
     <message>
         <source>Added, definition cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionada, definição encurtada para %1 caracteres</translation>
     </message>
     <message>
         <source>Skipped: longer than %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: mais de %1 letras</translation>
     </message>
     <message>
         <source>Skipped: definition longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: definição com mais de %1 caracteres</translation>
     </message>
     <message>
         <source>Skipped: already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: já está na lista</translation>
     </message>
     <message>
         <source>Skipped: the same word as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: a mesma palavra que na linha %1</translation>
     </message>
     <message>
         <source>Skipped: holds a character a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: tem um carácter que uma lista não pode guardar: %1</translation>
     </message>
     <message>
         <source>Skipped: the list is full (%1 words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: a lista está cheia (%1 palavras)</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorada: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Palavra</translation>
+        <translation>Palavra</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Definição</translation>
+        <translation>Definição</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece</translation>
     </message>
 </context>
 <context>
     <name>ImportPreview</name>
     <message>
         <source>The word list ends in part of a record. Close the editor, which compacts the list, and import again</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de palavras termina com parte de um registo. Feche o editor, que compacta a lista, e importe novamente</translation>
     </message>
     <message>
         <source>Import Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar palavras</translation>
     </message>
     <message>
         <source>Words from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras de:</translation>
     </message>
     <message>
         <source>(choose a file or the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(escolha um ficheiro ou a área de transferência)</translation>
     </message>
     <message>
         <source>&amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro...</translation>
     </message>
     <message>
         <source>C&amp;lipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colar</translation>
     </message>
     <message>
         <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encurtar as palavras com mais de %1 letras e as definições com mais de %2 caracteres</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Words from a text, TSV or CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras de um ficheiro de texto, TSV ou CSV</translation>
     </message>
     <message>
         <source>Words from the text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras do texto na área de transferência</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas a importar</translation>
     </message>
     <message>
         <source>Each line of the text with its word, definition and what the import does with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada linha do texto, com a sua palavra, a definição e o que a importação faz com ela</translation>
     </message>
     <message>
         <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de palavras (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Todos os ficheiros (*.*)|*.*</translation>
     </message>
     <message>
         <source>Import Words From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar palavras de</translation>
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não tem texto.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>área de transferência</translation>
     </message>
     <message>
         <source>The words cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as palavras de %1: %2</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um ficheiro normal</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than Import reads at once: import it in parts, or with lumo-wordlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais de %2 MB, mais do que Importar lê de uma vez: importe-o por partes, ou com o lumo-wordlist.</translation>
     </message>
     <message>
         <source>Entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas: %1</translation>
     </message>
     <message>
         <source>To add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A adicionar: %1</translation>
     </message>
     <message>
         <source>Cut to fit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encurtadas: %1</translation>
     </message>
     <message>
         <source>Already in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Já na lista: %1</translation>
     </message>
     <message>
         <source>Repeated in the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetidas no texto: %1</translation>
     </message>
     <message>
         <source>Too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado longas: %1</translation>
     </message>
     <message>
         <source>With characters a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Com caracteres que uma lista não pode guardar: %1</translation>
     </message>
     <message>
         <source>No room in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem lugar na lista: %1</translation>
     </message>
     <message>
         <source>Other lines refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras linhas recusadas: %1</translation>
     </message>
 </context>
 <context>
@@ -815,65 +815,65 @@
     <name>PlayerCommands</name>
     <message>
         <source>Name of the new player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do novo jogador:</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros CSV (*.csv)|*.csv|Todos os ficheiros (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar registos</translation>
     </message>
     <message>
         <source>%1 has no missed words to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem palavras falhadas para treinar.</translation>
     </message>
     <message>
         <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem uma palavra falhada para treinar, e um jogo precisa de duas palavras. Continue a jogar e tente mais tarde.</translation>
     </message>
     <message>
         <source>The records file %1 could not be written. Games lost: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro de registos %1. Jogos não guardados: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de um jogador não pode ficar vazio.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de um jogador pode ter, no máximo, %1 caracteres.</translation>
     </message>
     <message>
         <source>There is already a player called %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um jogador chamado %1.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Save Word List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de palavras em PDF</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ficha de trabalho em PDF</translation>
     </message>
     <message>
         <source>Save Answer Key as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar soluções em PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PDF (*.pdf)|*.pdf|Todos os ficheiros (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -895,100 +895,100 @@
     <name>RecentGamesChart</name>
     <message>
         <source>Chart of the last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico dos últimos jogos</translation>
     </message>
     <message>
         <source>No games played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há jogos.</translation>
     </message>
     <message>
         <source>won, misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ganho, erros: %1</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdido</translation>
     </message>
     <message>
         <source>The last games, oldest first: %1 in all, %2 won, %3 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os últimos jogos, do mais antigo para o mais recente: %1 ao todo, %2 ganhos, %3 perdidos.</translation>
     </message>
 </context>
 <context>
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro de registos %1 (%2). Ficou guardado como %3, e foi criado um novo ficheiro de registos.</translation>
     </message>
 </context>
 <context>
     <name>RecordsCsv</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Lista de palavras</translation>
+        <translation>Lista de palavras</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Palavra</translation>
+        <translation>Palavra</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Definição</translation>
+        <translation>Definição</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>ganho</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdido</translation>
     </message>
 </context>
 <context>
     <name>RecordsFormat</name>
     <message>
         <source>it is too large to be a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>é demasiado grande para ser um ficheiro de registos</translation>
     </message>
     <message>
         <source>it is not a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um ficheiro de registos</translation>
     </message>
     <message>
         <source>it is of a version this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>é de uma versão que este programa não conhece</translation>
     </message>
     <message>
         <source>its players or games are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam-lhe os jogadores ou os jogos</translation>
     </message>
     <message>
         <source>a player&apos;s name is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome de um jogador está danificado</translation>
     </message>
     <message>
         <source>a game&apos;s entry is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada de um jogo está danificada</translation>
     </message>
 </context>
 <context>
@@ -1103,145 +1103,145 @@
     <name>StatisticsForm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador:</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Lista de palavras</translation>
+        <translation>Lista de palavras</translation>
     </message>
     <message>
         <source>&amp;Word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de palavras:</translation>
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos jogados:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhos:</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdidos:</translation>
     </message>
     <message>
         <source>Current winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência atual de vitórias:</translation>
     </message>
     <message>
         <source>Best winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor sequência de vitórias:</translation>
     </message>
     <message>
         <source>Average misses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Média de erros:</translation>
     </message>
     <message>
         <source>Games with a hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos com pista:</translation>
     </message>
     <message>
         <source>Words missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras falhadas</translation>
     </message>
     <message>
         <source>Words &amp;missed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras &amp;falhadas:</translation>
     </message>
     <message>
         <source>&amp;Last games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos &amp;jogos:</translation>
     </message>
     <message>
         <source>Green: won, red: lost; the taller the bar, the more misses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: ganho, vermelho: perdido; quanto mais alta a barra, mais erros.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as listas</translation>
     </message>
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 jogados, %4 ganhos, %5 perdidos.</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerCommands</name>
     <message>
         <source>Add &quot;%1&quot; to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &quot;%1&quot; à lista de palavras %2?</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; and its hint to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &quot;%1&quot; e a sua pista à lista de palavras %2?</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerWord</name>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois jogadores</translation>
     </message>
     <message>
         <source>&amp;Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palavra a adivinhar:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver a palavra</translation>
     </message>
     <message>
         <source>&amp;Hint (may be left empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ista (pode ficar vazia):</translation>
     </message>
     <message>
         <source>The other player looks away while you type. The word is not shown or spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>O outro jogador desvia o olhar enquanto escreve. A palavra não é mostrada nem lida em voz alta.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra a adivinhar</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Type a word for the other player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva uma palavra para o outro jogador adivinhar.</translation>
     </message>
     <message>
         <source>The word has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra tem um carácter que uma lista de palavras não pode guardar.</translation>
     </message>
     <message>
         <source>The word is too long: a word may have at most 11 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra é demasiado longa: uma palavra pode ter, no máximo, 11 caracteres.</translation>
     </message>
     <message>
         <source>The word must have at least one letter to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra tem de ter pelo menos uma letra para adivinhar.</translation>
     </message>
     <message>
         <source>The hint has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pista tem um carácter que uma lista de palavras não pode guardar.</translation>
     </message>
 </context>
 <context>
@@ -1313,23 +1313,23 @@
     <name>WordSheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished">Lista</translation>
+        <translation>Lista de palavras</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de trabalho</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluções</translation>
     </message>
 </context>
 </TS>
