@@ -256,46 +256,46 @@
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>Ex&amp;port...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>Words imported into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras importadas en %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)|*.csv|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista de palabras</translation>
     </message>
     <message>
         <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palabras tienen caracteres que no podrían volver de un texto a una lista, así que se han dejado fuera de %2.</translation>
     </message>
     <message>
         <source>Word list exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de palabras exportada a %1</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Horca</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>Muñeco de nieve</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor</translation>
     </message>
 </context>
 <context>
@@ -440,75 +440,75 @@
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujo</translation>
     </message>
     <message>
         <source>&amp;Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horca</translation>
     </message>
     <message>
         <source>&amp;Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muñeco de nieve</translation>
     </message>
     <message>
         <source>&amp;Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flor</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Ju&amp;gadores</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugador</translation>
     </message>
     <message>
         <source>&amp;Add Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir jugador...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estadísticas...</translation>
     </message>
     <message>
         <source>&amp;Export Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar historial...</translation>
     </message>
     <message>
         <source>P&amp;ractise Missed Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar palabras falladas</translation>
     </message>
     <message>
         <source>&amp;Two Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dos jugadores...</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print &amp;Word List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;lista de palabras...</translation>
     </message>
     <message>
         <source>Print Wor&amp;ksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir fi&amp;cha...</translation>
     </message>
     <message>
         <source>Print &amp;Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;soluciones...</translation>
     </message>
     <message>
         <source>Save Word List as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de palabras como &amp;PDF...</translation>
     </message>
     <message>
         <source>Save Worksheet as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ficha como P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Answer Key as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar soluciones como PD&amp;F...</translation>
     </message>
 </context>
 <context>
@@ -619,178 +619,178 @@
     <name>ImportEntryModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añade</translation>
     </message>
     <message>
         <source>Added, cut to %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añade, recortada a %1 letras</translation>
     </message>
     <message>
         <source>Added, definition cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añade, con la definición recortada a %1 caracteres</translation>
     </message>
     <message>
         <source>Skipped: longer than %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: más de %1 letras</translation>
     </message>
     <message>
         <source>Skipped: definition longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: definición de más de %1 caracteres</translation>
     </message>
     <message>
         <source>Skipped: already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: ya está en la lista</translation>
     </message>
     <message>
         <source>Skipped: the same word as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: la misma palabra que la línea %1</translation>
     </message>
     <message>
         <source>Skipped: holds a character a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: tiene un carácter que una lista no puede guardar: %1</translation>
     </message>
     <message>
         <source>Skipped: the list is full (%1 words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: la lista está llena (%1 palabras)</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Palabra</translation>
+        <translation>Palabra</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Definición</translation>
+        <translation>Definición</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué ocurre</translation>
     </message>
 </context>
 <context>
     <name>ImportPreview</name>
     <message>
         <source>The word list ends in part of a record. Close the editor, which compacts the list, and import again</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de palabras termina con un registro incompleto. Cierra el editor, que compacta la lista, y vuelve a importar</translation>
     </message>
     <message>
         <source>Import Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar palabras</translation>
     </message>
     <message>
         <source>Words from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras de:</translation>
     </message>
     <message>
         <source>(choose a file or the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(elige un archivo o el portapapeles)</translation>
     </message>
     <message>
         <source>&amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo...</translation>
     </message>
     <message>
         <source>C&amp;lipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portapapeles</translation>
     </message>
     <message>
         <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recortar las palabras de más de %1 letras y las definiciones de más de %2 caracteres para que quepan</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Words from a text, TSV or CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras de un archivo de texto, TSV o CSV</translation>
     </message>
     <message>
         <source>Words from the text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras del texto que hay en el portapapeles</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas que importar</translation>
     </message>
     <message>
         <source>Each line of the text with its word, definition and what the import does with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada línea del texto con su palabra, su definición y lo que hace con ella la importación</translation>
     </message>
     <message>
         <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos de palabras (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Import Words From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar palabras de</translation>
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene texto.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>el portapapeles</translation>
     </message>
     <message>
         <source>The words cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las palabras de %1: %2</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than Import reads at once: import it in parts, or with lumo-wordlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de %2 MB, más de lo que Importar lee de una vez: impórtalo por partes o con lumo-wordlist.</translation>
     </message>
     <message>
         <source>Entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas: %1</translation>
     </message>
     <message>
         <source>To add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añaden: %1</translation>
     </message>
     <message>
         <source>Cut to fit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortadas: %1</translation>
     </message>
     <message>
         <source>Already in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya en la lista: %1</translation>
     </message>
     <message>
         <source>Repeated in the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetidas en el texto: %1</translation>
     </message>
     <message>
         <source>Too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado largas: %1</translation>
     </message>
     <message>
         <source>With characters a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Con caracteres que una lista no puede guardar: %1</translation>
     </message>
     <message>
         <source>No room in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sitio en la lista: %1</translation>
     </message>
     <message>
         <source>Other lines refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras líneas rechazadas: %1</translation>
     </message>
 </context>
 <context>
@@ -815,65 +815,65 @@
     <name>PlayerCommands</name>
     <message>
         <source>Name of the new player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del nuevo jugador:</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)|*.csv|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial</translation>
     </message>
     <message>
         <source>%1 has no missed words to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene palabras falladas que practicar.</translation>
     </message>
     <message>
         <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo tiene una palabra fallada que practicar, y una partida necesita dos palabras. Sigue jugando y vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>The records file %1 could not be written. Games lost: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de historial %1. Partidas que no se han guardado: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un jugador no puede estar vacío.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un jugador puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>There is already a player called %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un jugador que se llama %1.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Save Word List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de palabras como PDF</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ficha como PDF</translation>
     </message>
     <message>
         <source>Save Answer Key as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar soluciones como PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)|*.pdf|Todos los archivos (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -895,100 +895,100 @@
     <name>RecentGamesChart</name>
     <message>
         <source>Chart of the last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de las últimas partidas</translation>
     </message>
     <message>
         <source>No games played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha jugado ninguna partida.</translation>
     </message>
     <message>
         <source>won, misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ganada, fallos: %1</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdida</translation>
     </message>
     <message>
         <source>The last games, oldest first: %1 in all, %2 won, %3 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las últimas partidas, de la más antigua a la más reciente: %1 en total, %2 ganadas, %3 perdidas.</translation>
     </message>
 </context>
 <context>
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de historial %1 (%2). Se ha guardado como %3 y se ha empezado un archivo de historial nuevo.</translation>
     </message>
 </context>
 <context>
     <name>RecordsCsv</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Lista de palabras</translation>
+        <translation>Lista de palabras</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Palabra</translation>
+        <translation>Palabra</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Definición</translation>
+        <translation>Definición</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>ganada</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdida</translation>
     </message>
 </context>
 <context>
     <name>RecordsFormat</name>
     <message>
         <source>it is too large to be a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande para ser un archivo de historial</translation>
     </message>
     <message>
         <source>it is not a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de historial</translation>
     </message>
     <message>
         <source>it is of a version this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>es de una versión que este programa no conoce</translation>
     </message>
     <message>
         <source>its players or games are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le faltan los jugadores o las partidas</translation>
     </message>
     <message>
         <source>a player&apos;s name is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de un jugador está dañado</translation>
     </message>
     <message>
         <source>a game&apos;s entry is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>la entrada de una partida está dañada</translation>
     </message>
 </context>
 <context>
@@ -1103,145 +1103,145 @@
     <name>StatisticsForm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador:</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Lista de palabras</translation>
+        <translation>Lista de palabras</translation>
     </message>
     <message>
         <source>&amp;Word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de palabras:</translation>
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas:</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdidas:</translation>
     </message>
     <message>
         <source>Current winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha de victorias actual:</translation>
     </message>
     <message>
         <source>Best winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor racha de victorias:</translation>
     </message>
     <message>
         <source>Average misses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de fallos:</translation>
     </message>
     <message>
         <source>Games with a hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas con pista:</translation>
     </message>
     <message>
         <source>Words missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras falladas</translation>
     </message>
     <message>
         <source>Words &amp;missed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras &amp;falladas:</translation>
     </message>
     <message>
         <source>&amp;Last games:</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimas &amp;partidas:</translation>
     </message>
     <message>
         <source>Green: won, red: lost; the taller the bar, the more misses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: ganada; rojo: perdida; cuanto más alta es la barra, más fallos.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las listas</translation>
     </message>
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 jugadas, %4 ganadas, %5 perdidas.</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerCommands</name>
     <message>
         <source>Add &quot;%1&quot; to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir «%1» a la lista de palabras %2?</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; and its hint to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Añadir «%1» y su pista a la lista de palabras %2?</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerWord</name>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos jugadores</translation>
     </message>
     <message>
         <source>&amp;Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palabra que adivinar:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar la palabra</translation>
     </message>
     <message>
         <source>&amp;Hint (may be left empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ista (puede quedar vacía):</translation>
     </message>
     <message>
         <source>The other player looks away while you type. The word is not shown or spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>El otro jugador no mira mientras escribes. La palabra no se muestra ni se lee en voz alta.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabra que adivinar</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Type a word for the other player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una palabra para que la adivine el otro jugador.</translation>
     </message>
     <message>
         <source>The word has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra tiene un carácter que una lista de palabras no puede guardar.</translation>
     </message>
     <message>
         <source>The word is too long: a word may have at most 11 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra es demasiado larga: una palabra puede tener como máximo 11 caracteres.</translation>
     </message>
     <message>
         <source>The word must have at least one letter to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palabra tiene que tener al menos una letra que adivinar.</translation>
     </message>
     <message>
         <source>The hint has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista tiene un carácter que una lista de palabras no puede guardar.</translation>
     </message>
 </context>
 <context>
@@ -1313,23 +1313,23 @@
     <name>WordSheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished">Lista</translation>
+        <translation>Lista de palabras</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
 </context>
 </TS>
