@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Words from:</source>
-        <translation>Source des mots&#xa0;:</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>(choose a file or the clipboard)</source>
