@@ -256,46 +256,46 @@
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>Ex&amp;port...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Words imported into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots importés dans %1</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)|*.csv|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Word List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste de mots</translation>
     </message>
     <message>
         <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots laissés hors de %2, car un texte ne peut pas ramener leurs caractères dans une liste&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Word list exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de mots exportée vers %1</translation>
     </message>
 </context>
 <context>
     <name>GallowsPicture</name>
     <message>
         <source>Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>Potence</translation>
     </message>
     <message>
         <source>Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonhomme de neige</translation>
     </message>
     <message>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleur</translation>
     </message>
 </context>
 <context>
@@ -440,75 +440,75 @@
     </message>
     <message>
         <source>&amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image</translation>
     </message>
     <message>
         <source>&amp;Gallows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Potence</translation>
     </message>
     <message>
         <source>&amp;Snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bonhomme de neige</translation>
     </message>
     <message>
         <source>&amp;Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fleur</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo&amp;ueurs</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueur</translation>
     </message>
     <message>
         <source>&amp;Add Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un joueur...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques...</translation>
     </message>
     <message>
         <source>&amp;Export Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l’historique...</translation>
     </message>
     <message>
         <source>P&amp;ractise Missed Words</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réviser les mots manqués</translation>
     </message>
     <message>
         <source>&amp;Two Players...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux joueurs...</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print &amp;Word List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la &amp;liste de mots...</translation>
     </message>
     <message>
         <source>Print Wor&amp;ksheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche d’&amp;exercices...</translation>
     </message>
     <message>
         <source>Print &amp;Answer Key...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le &amp;corrigé...</translation>
     </message>
     <message>
         <source>Save Word List as &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de mots en &amp;PDF...</translation>
     </message>
     <message>
         <source>Save Worksheet as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fiche d’exercices en P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Answer Key as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le corrigé en PD&amp;F...</translation>
     </message>
 </context>
 <context>
@@ -619,178 +619,178 @@
     <name>ImportEntryModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <source>Added, cut to %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté, coupé à %1 lettres</translation>
     </message>
     <message>
         <source>Added, definition cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté, définition coupée à %1 caractères</translation>
     </message>
     <message>
         <source>Skipped: longer than %1 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: plus de %1 lettres</translation>
     </message>
     <message>
         <source>Skipped: definition longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: définition de plus de %1 caractères</translation>
     </message>
     <message>
         <source>Skipped: already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: déjà dans la liste</translation>
     </message>
     <message>
         <source>Skipped: the same word as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: même mot qu’à la ligne %1</translation>
     </message>
     <message>
         <source>Skipped: holds a character a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: contient un caractère qu’une liste ne peut pas enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped: the list is full (%1 words)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: la liste est pleine (%1 mots)</translation>
     </message>
     <message>
         <source>Skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Mot</translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Définition</translation>
+        <translation>Définition</translation>
     </message>
     <message>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
     <name>ImportPreview</name>
     <message>
         <source>The word list ends in part of a record. Close the editor, which compacts the list, and import again</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots se termine par un enregistrement incomplet. Fermez l’éditeur, qui compacte la liste, puis importez de nouveau</translation>
     </message>
     <message>
         <source>Import Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des mots</translation>
     </message>
     <message>
         <source>Words from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>(choose a file or the clipboard)</source>
-        <translation type="unfinished"></translation>
+        <translation>(choisissez un fichier ou le presse-papiers)</translation>
     </message>
     <message>
         <source>&amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier...</translation>
     </message>
     <message>
         <source>C&amp;lipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Cut words longer than %1 letters and definitions longer than %2 characters to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couper les mots de plus de %1 lettres et les définitions de plus de %2 caractères</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Words from a text, TSV or CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots d’un fichier texte, TSV ou CSV</translation>
     </message>
     <message>
         <source>Words from the text on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots du texte du presse-papiers</translation>
     </message>
     <message>
         <source>Entries to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées à importer</translation>
     </message>
     <message>
         <source>Each line of the text with its word, definition and what the import does with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque ligne du texte, avec son mot, sa définition et ce que l’importation en fait</translation>
     </message>
     <message>
         <source>Word Texts (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes de mots (*.txt;*.tsv;*.csv)|*.txt;*.tsv;*.csv|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Import Words From</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des mots depuis</translation>
     </message>
     <message>
         <source>The clipboard holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient pas de texte.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers</translation>
     </message>
     <message>
         <source>The words cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots ne peuvent pas être lus depuis %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MB, more than Import reads at once: import it in parts, or with lumo-wordlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2&#xa0;Mo, plus que ce que lit Importer en une fois&#xa0;: importez-le en plusieurs parties, ou avec lumo-wordlist.</translation>
     </message>
     <message>
         <source>Entries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées&#xa0;: %1</translation>
     </message>
     <message>
         <source>To add: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À ajouter&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cut to fit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À couper&#xa0;: %1</translation>
     </message>
     <message>
         <source>Already in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans la liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repeated in the text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En double dans le texte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Too long: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop longues&#xa0;: %1</translation>
     </message>
     <message>
         <source>With characters a list cannot store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec des caractères qu’une liste ne peut pas enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>No room in the list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de place dans la liste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Other lines refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres lignes refusées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -815,65 +815,65 @@
     <name>PlayerCommands</name>
     <message>
         <source>Name of the new player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau joueur&#xa0;:</translation>
     </message>
     <message>
         <source>CSV Files (*.csv)|*.csv|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)|*.csv|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Export Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l’historique</translation>
     </message>
     <message>
         <source>%1 has no missed words to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a aucun mot manqué à réviser.</translation>
     </message>
     <message>
         <source>%1 has one missed word to practise, and a game needs two words. Play on and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a qu’un mot manqué à réviser, et une partie demande deux mots. Continuez à jouer et réessayez plus tard.</translation>
     </message>
     <message>
         <source>The records file %1 could not be written. Games lost: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’historique %1 n’a pas pu être écrit. Parties non enregistrées&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’un joueur ne peut pas être vide.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d’un joueur ne peut pas dépasser %1 caractères.</translation>
     </message>
     <message>
         <source>There is already a player called %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe déjà un joueur nommé %1.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>Save Word List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de mots en PDF</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la fiche d’exercices en PDF</translation>
     </message>
     <message>
         <source>Save Answer Key as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le corrigé en PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)|*.pdf|Tous les fichiers (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -895,100 +895,100 @@
     <name>RecentGamesChart</name>
     <message>
         <source>Chart of the last games</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des dernières parties</translation>
     </message>
     <message>
         <source>No games played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie jouée pour l’instant.</translation>
     </message>
     <message>
         <source>won, misses: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gagnée, erreurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdue</translation>
     </message>
     <message>
         <source>The last games, oldest first: %1 in all, %2 won, %3 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dernières parties, de la plus ancienne à la plus récente&#xa0;: %1 en tout, %2 gagnées, %3 perdues.</translation>
     </message>
 </context>
 <context>
     <name>RecordKeeper</name>
     <message>
         <source>The records file %1 could not be read (%2). It has been kept as %3, and a new records file has been started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’historique %1 n’a pas pu être lu (%2). Il a été conservé sous le nom %3, et un nouveau fichier d’historique a été commencé.</translation>
     </message>
 </context>
 <context>
     <name>RecordsCsv</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Liste de mots</translation>
+        <translation>Liste de mots</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished">Mot</translation>
+        <translation>Mot</translation>
     </message>
     <message>
         <source>Definition</source>
-        <translation type="unfinished">Définition</translation>
+        <translation>Définition</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gagnée</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdue</translation>
     </message>
 </context>
 <context>
     <name>RecordsFormat</name>
     <message>
         <source>it is too large to be a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop gros pour être un fichier d’historique</translation>
     </message>
     <message>
         <source>it is not a records file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier d’historique</translation>
     </message>
     <message>
         <source>it is of a version this program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>sa version est inconnue de ce programme</translation>
     </message>
     <message>
         <source>its players or games are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ses joueurs ou ses parties manquent</translation>
     </message>
     <message>
         <source>a player&apos;s name is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d’un joueur est endommagé</translation>
     </message>
     <message>
         <source>a game&apos;s entry is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>l’entrée d’une partie est endommagée</translation>
     </message>
 </context>
 <context>
@@ -1103,145 +1103,145 @@
     <name>StatisticsForm</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished">Liste de mots</translation>
+        <translation>Liste de mots</translation>
     </message>
     <message>
         <source>&amp;Word list:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste de mots&#xa0;:</translation>
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées&#xa0;:</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdues&#xa0;:</translation>
     </message>
     <message>
         <source>Current winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de victoires en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Best winning streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure série de victoires&#xa0;:</translation>
     </message>
     <message>
         <source>Average misses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne d’erreurs&#xa0;:</translation>
     </message>
     <message>
         <source>Games with a hint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties avec indice&#xa0;:</translation>
     </message>
     <message>
         <source>Words missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots manqués</translation>
     </message>
     <message>
         <source>Words &amp;missed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mots manqués&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Last games:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dernières parties&#xa0;:</translation>
     </message>
     <message>
         <source>Green: won, red: lost; the taller the bar, the more misses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert&#xa0;: gagnée, rouge&#xa0;: perdue&#xa0;; plus la barre est haute, plus il y a d’erreurs.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>All lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les listes</translation>
     </message>
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2&#xa0;: %3 parties jouées, %4 gagnées, %5 perdues.</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerCommands</name>
     <message>
         <source>Add &quot;%1&quot; to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;» à la liste de mots %2&#xa0;?</translation>
     </message>
     <message>
         <source>Add &quot;%1&quot; and its hint to the word list %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter «&#xa0;%1&#xa0;» et son indice à la liste de mots %2&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TwoPlayerWord</name>
     <message>
         <source>Two Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux joueurs</translation>
     </message>
     <message>
         <source>&amp;Word to guess:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot à deviner&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Show the word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le mot</translation>
     </message>
     <message>
         <source>&amp;Hint (may be left empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice (facultatif)&#xa0;:</translation>
     </message>
     <message>
         <source>The other player looks away while you type. The word is not shown or spoken.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’autre joueur détourne les yeux pendant que vous tapez. Le mot n’est ni affiché ni lu à voix haute.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Word to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot à deviner</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Type a word for the other player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot que l’autre joueur devra deviner.</translation>
     </message>
     <message>
         <source>The word has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot contient un caractère qu’une liste de mots ne peut pas enregistrer.</translation>
     </message>
     <message>
         <source>The word is too long: a word may have at most 11 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot est trop long&#xa0;: un mot ne peut pas dépasser 11 caractères.</translation>
     </message>
     <message>
         <source>The word must have at least one letter to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot doit contenir au moins une lettre à deviner.</translation>
     </message>
     <message>
         <source>The hint has a character that a word list cannot store.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indice contient un caractère qu’une liste de mots ne peut pas enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -1313,23 +1313,23 @@
     <name>WordSheet</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Word List</source>
-        <translation type="unfinished">Liste</translation>
+        <translation>Liste de mots</translation>
     </message>
     <message>
         <source>Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche d’exercices</translation>
     </message>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
 </context>
 </TS>
