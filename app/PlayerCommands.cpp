@@ -188,8 +188,9 @@ void KeepRecordsAtExit()
     RecordKeeper* records = LoadedRecords();
     if (!records || !records->HasUnsaved() || records->Save() || records->UnsavedGames() == 0)
         return;
-    Dialogs().MessageBox(QCoreApplication::translate(
-                             "PlayerCommands", "The records file %1 could not be written. Games lost: %2.")
-                             .arg(records->Path())
-                             .arg(records->UnsavedGames()));
+    Dialogs().MessageBox(
+        QCoreApplication::translate("PlayerCommands",
+                                    "The records file %1 could not be written. Games not kept: %2.")
+            .arg(records->Path())
+            .arg(records->UnsavedGames()));
 }

@@ -159,7 +159,7 @@ void StatisticsForm::ShowChosenList()
     Speech->Say(tr("%1 on %2: %3 played, %4 won, %5 lost.")
                     .arg(player, ListChoice->currentText(), values[0], values[1], values[2]) +
                 QLatin1Char(' ') +
-                tr("Winning streak %1, best %2. Average misses %3. Games with a hint: %4.")
+                tr("Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.")
                     .arg(values[3], values[4], values[5], values[6]));
 }
 

@@ -593,8 +593,8 @@ void DatabaseEditor::ExportMenu_Click()
         return;
     if (!exported.Problems.empty())
         Dialogs().MessageBox(
-            DatabaseEditor::tr("%1 words hold characters that a text cannot carry back into a "
-                               "list and were left out of %2.")
+            DatabaseEditor::tr("Words left out of %2, as they hold characters that a text cannot "
+                               "carry back into a list: %1.")
                 .arg(exported.Problems.size())
                 .arg(path));
     Speech->Say(DatabaseEditor::tr("Word list exported to %1").arg(path));

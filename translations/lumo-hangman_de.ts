@@ -275,12 +275,12 @@
         <translation>Wortliste exportieren</translation>
     </message>
     <message>
-        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation>In %2 fehlen Wörter mit Zeichen, die ein Text nicht in eine Liste zurückbringen kann. Anzahl: %1.</translation>
-    </message>
-    <message>
         <source>Word list exported to %1</source>
         <translation>Wortliste nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Words left out of %2, as they hold characters that a text cannot carry back into a list: %1.</source>
+        <translation>In %2 fehlen Wörter mit Zeichen, die ein Text nicht in eine Liste zurückbringen kann. Anzahl: %1.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
         <translation>%1 hat erst ein Wort zum Üben, aber ein Spiel braucht zwei Wörter. Spiel weiter und versuch es später noch einmal.</translation>
     </message>
     <message>
-        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <source>The records file %1 could not be written. Games not kept: %2.</source>
         <translation>Die Ergebnisdatei %1 konnte nicht geschrieben werden. Nicht gespeicherte Spiele: %2.</translation>
     </message>
 </context>
@@ -1172,6 +1172,10 @@
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
         <translation>%1, %2: %3 gespielt, %4 gewonnen, %5 verloren.</translation>
+    </message>
+    <message>
+        <source>Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.</source>
+        <translation>Aktuelle Siegesserie: %1, längste: %2. Fehlversuche im Schnitt: %3. Spiele mit Tipp: %4.</translation>
     </message>
 </context>
 <context>

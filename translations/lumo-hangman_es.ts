@@ -275,12 +275,12 @@
         <translation>Exportar lista de palabras</translation>
     </message>
     <message>
-        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation>%1 palabras tienen caracteres que no podrían volver de un texto a una lista, así que se han dejado fuera de %2.</translation>
-    </message>
-    <message>
         <source>Word list exported to %1</source>
         <translation>Lista de palabras exportada a %1</translation>
+    </message>
+    <message>
+        <source>Words left out of %2, as they hold characters that a text cannot carry back into a list: %1.</source>
+        <translation>Palabras que se han dejado fuera de %2 porque tienen caracteres que no podrían volver de un texto a una lista: %1.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
         <translation>%1 solo tiene una palabra fallada que practicar, y una partida necesita dos palabras. Sigue jugando y vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
-        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <source>The records file %1 could not be written. Games not kept: %2.</source>
         <translation>No se ha podido escribir el archivo de historial %1. Partidas que no se han guardado: %2.</translation>
     </message>
 </context>
@@ -1172,6 +1172,10 @@
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
         <translation>%1, %2: %3 jugadas, %4 ganadas, %5 perdidas.</translation>
+    </message>
+    <message>
+        <source>Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.</source>
+        <translation>Racha de victorias actual: %1; la mejor: %2. Media de fallos: %3. Partidas con pista: %4.</translation>
     </message>
 </context>
 <context>

@@ -275,12 +275,12 @@
         <translation>Exporter la liste de mots</translation>
     </message>
     <message>
-        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation>Mots laissés hors de %2, car un texte ne peut pas ramener leurs caractères dans une liste&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Word list exported to %1</source>
         <translation>Liste de mots exportée vers %1</translation>
+    </message>
+    <message>
+        <source>Words left out of %2, as they hold characters that a text cannot carry back into a list: %1.</source>
+        <translation>Mots laissés hors de %2, car un texte ne peut pas ramener leurs caractères dans une liste&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
         <translation>%1 n’a qu’un mot manqué à réviser, et une partie demande deux mots. Continuez à jouer et réessayez plus tard.</translation>
     </message>
     <message>
-        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <source>The records file %1 could not be written. Games not kept: %2.</source>
         <translation>Le fichier d’historique %1 n’a pas pu être écrit. Parties non enregistrées&#xa0;: %2.</translation>
     </message>
 </context>
@@ -1172,6 +1172,10 @@
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
         <translation>%1, %2&#xa0;: %3 parties jouées, %4 gagnées, %5 perdues.</translation>
+    </message>
+    <message>
+        <source>Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.</source>
+        <translation>Série de victoires en cours&#xa0;: %1, meilleure&#xa0;: %2. Moyenne d’erreurs&#xa0;: %3. Parties avec indice&#xa0;: %4.</translation>
     </message>
 </context>
 <context>

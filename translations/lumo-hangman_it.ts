@@ -275,12 +275,12 @@
         <translation>Esporta lista di parole</translation>
     </message>
     <message>
-        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation>Parole escluse da %2: %1, perché contengono caratteri che un testo non può riportare in una lista.</translation>
-    </message>
-    <message>
         <source>Word list exported to %1</source>
         <translation>Lista di parole esportata in %1</translation>
+    </message>
+    <message>
+        <source>Words left out of %2, as they hold characters that a text cannot carry back into a list: %1.</source>
+        <translation>Parole escluse da %2: %1, perché contengono caratteri che un testo non può riportare in una lista.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
         <translation>%1 ha una sola parola non indovinata da ripassare, e per una partita ne servono due. Continua a giocare e riprova più tardi.</translation>
     </message>
     <message>
-        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <source>The records file %1 could not be written. Games not kept: %2.</source>
         <translation>Impossibile scrivere il registro delle partite %1. Partite non salvate: %2.</translation>
     </message>
 </context>
@@ -1172,6 +1172,10 @@
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
         <translation>%1, %2: %3 partite giocate, %4 vinte, %5 perse.</translation>
+    </message>
+    <message>
+        <source>Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.</source>
+        <translation>Serie vincente attuale: %1, la migliore: %2. Media degli errori: %3. Partite con suggerimento: %4.</translation>
     </message>
 </context>
 <context>

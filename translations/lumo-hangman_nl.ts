@@ -275,12 +275,12 @@
         <translation>Woordenlijst exporteren</translation>
     </message>
     <message>
-        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation>%1 woorden bevatten tekens die niet via een tekst terug in een lijst kunnen komen; ze zijn weggelaten uit %2.</translation>
-    </message>
-    <message>
         <source>Word list exported to %1</source>
         <translation>Woordenlijst geëxporteerd naar %1</translation>
+    </message>
+    <message>
+        <source>Words left out of %2, as they hold characters that a text cannot carry back into a list: %1.</source>
+        <translation>Woorden die uit %2 zijn weggelaten omdat ze tekens bevatten die niet via een tekst terug in een lijst kunnen komen: %1.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
         <translation>%1 heeft één gemist woord om te oefenen, en een spel heeft twee woorden nodig. Speel verder en probeer het later nog eens.</translation>
     </message>
     <message>
-        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <source>The records file %1 could not be written. Games not kept: %2.</source>
         <translation>Het uitslagenbestand %1 kon niet worden geschreven. Niet bewaarde spellen: %2.</translation>
     </message>
 </context>
@@ -1172,6 +1172,10 @@
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
         <translation>%1, %2: %3 gespeeld, %4 gewonnen, %5 verloren.</translation>
+    </message>
+    <message>
+        <source>Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.</source>
+        <translation>Huidige winstreeks: %1, langste: %2. Gemiddeld aantal fouten: %3. Spellen met een hint: %4.</translation>
     </message>
 </context>
 <context>

@@ -275,12 +275,12 @@
         <translation>Exportar lista de palavras</translation>
     </message>
     <message>
-        <source>%1 words hold characters that a text cannot carry back into a list and were left out of %2.</source>
-        <translation>Ficaram de fora de %2 as palavras com caracteres que um texto não consegue devolver a uma lista: %1.</translation>
-    </message>
-    <message>
         <source>Word list exported to %1</source>
         <translation>Lista de palavras exportada para %1</translation>
+    </message>
+    <message>
+        <source>Words left out of %2, as they hold characters that a text cannot carry back into a list: %1.</source>
+        <translation>Ficaram de fora de %2 as palavras com caracteres que um texto não consegue devolver a uma lista: %1.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
         <translation>%1 tem uma palavra falhada para treinar, e um jogo precisa de duas palavras. Continue a jogar e tente mais tarde.</translation>
     </message>
     <message>
-        <source>The records file %1 could not be written. Games lost: %2.</source>
+        <source>The records file %1 could not be written. Games not kept: %2.</source>
         <translation>Não foi possível escrever o ficheiro de registos %1. Jogos não guardados: %2.</translation>
     </message>
 </context>
@@ -1172,6 +1172,10 @@
     <message>
         <source>%1 on %2: %3 played, %4 won, %5 lost.</source>
         <translation>%1, %2: %3 jogados, %4 ganhos, %5 perdidos.</translation>
+    </message>
+    <message>
+        <source>Current winning streak: %1, best: %2. Average misses: %3. Games with a hint: %4.</source>
+        <translation>Sequência atual de vitórias: %1, a melhor: %2. Média de erros: %3. Jogos com pista: %4.</translation>
     </message>
 </context>
 <context>
