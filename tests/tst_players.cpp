@@ -519,7 +519,7 @@ private slots:
         (*Fake)->ExpectMessageBox();
         PlayOut(false, 0, false);
         (*Fake)->ExpectMessageBox([this](const QString& text) {
-            QCOMPARE(text, QStringLiteral("The records file %1 could not be written. Games lost: 1.")
+            QCOMPARE(text, QStringLiteral("The records file %1 could not be written. Games not kept: 1.")
                                .arg(RecordsFile()));
         });
         KeepRecordsAtExit();
