@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/PlayerCommands.h"
 
-#include "app/GameCommands.h"
 #include "app/StatisticsForm.h"
 #include "core/DialogService.h"
 #include "core/PlayStatistics.h"
@@ -87,7 +86,8 @@ void RestorePlayer(Hangman& game, const QString& stored)
 void ChoosePlayer(Hangman& game, const QString& name)
 {
     CurrentPlayer() = name;
-    ProgramCommands().SaveSettings(game);
+    // Kept at once: the next game is recorded under this player, whatever ends the program.
+    game.SaveSettings();
     ShowFreshFigures();
 }
 
