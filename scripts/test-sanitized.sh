@@ -19,7 +19,10 @@ if [ $# -eq 0 ]; then
     # 13 runs of the Wayland black-box test, with no frame of the program's code. That one test
     # gets up to three tries here (one in the plain run), before the others, so that CTest's
     # LastTest.log, which .ci/run reads, is the whole run of the rest.
-    ctest --output-on-failure --timeout 900 -R '^blackbox_wayland$' --repeat until-pass:3
+    # Its leaks are read with the slow unwinder: the fast one stops in Mesa's EGL, which has no
+    # frame pointers, and a stack of two frames matches no suppression.
+    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" \
+        ctest --output-on-failure --timeout 900 -R '^blackbox_wayland$' --repeat until-pass:3
     ctest --output-on-failure --timeout 900 -j"$(nproc)" -E '^blackbox_wayland$'
 else
     ctest --output-on-failure --timeout 900 -j"$(nproc)" "$@"
