@@ -240,6 +240,9 @@ Replacement::~Replacement()
 
 void Replacement::Append(QByteArrayView bytes)
 {
+    // An empty piece (a list that had no records) may have no bytes at all to copy from.
+    if (bytes.isEmpty())
+        return;
     if (GatheredSize + bytes.size() > GatherBytes)
         WriteGathered();
     if (bytes.size() >= GatherBytes) {
