@@ -132,9 +132,8 @@ void ExportRecords(Hangman&)
     }
     Records().Refresh();
     try {
-        SafeSave::Replacement replacement(path);
-        replacement.Append(RecordsCsv::Table(PlayStatistics::GamesOf(Records().Records(), CurrentPlayer())));
-        replacement.Commit();
+        SafeSave::WriteWhole(path, RecordsCsv::Table(PlayStatistics::GamesOf(Records().Records(),
+                                                                             CurrentPlayer())));
     } catch (const RunError& error) {
         ReportError(Where, AboutFile(error, path));
     }

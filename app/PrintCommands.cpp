@@ -163,13 +163,8 @@ void SaveAsPdf(const WordSheet& document, Sheet sheet)
     if (bytes.isEmpty()) {
         failed = RunError::FromNumber(ErrorNumber::DeviceIO);
     } else {
-        TryStep(
-            [&] {
-                SafeSave::Replacement file(SafeSave::FollowLink(path));
-                file.Append(bytes);
-                file.Commit();
-            },
-            [&](const RunError& error) { failed = AboutFile(error, path); });
+        TryStep([&] { SafeSave::WriteWhole(path, bytes); },
+                [&](const RunError& error) { failed = AboutFile(error, path); });
     }
     Dialogs().SetBusyPointer(false);
     if (failed)

@@ -311,6 +311,13 @@ void Replacement::Commit()
     SyncFolder(Target);
 }
 
+void WriteWhole(const QString& path, QByteArrayView bytes)
+{
+    Replacement file(FollowLink(path));
+    file.Append(bytes);
+    file.Commit();
+}
+
 void KeepCopy(const QString& source, const QString& backup)
 {
     // The source's bytes are on disk before a name that outlives it points at them; flushed

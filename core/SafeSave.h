@@ -55,6 +55,10 @@ private:
     unsigned Group = 0;
 };
 
+// Replaces the file at `path` (the file a symbolic link names, keeping the link) with `bytes`
+// through a Replacement: a file the user saves (an export, a PDF) is never left half written.
+void WriteWhole(const QString& path, QByteArrayView bytes);
+
 // Makes `backup` a complete copy of the file `source` as it is now. An old backup is replaced
 // only once the new one is complete and on disk. A hard link where the file systems allow it
 // (the source is about to be replaced, not changed), else a copy.

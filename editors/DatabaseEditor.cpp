@@ -582,13 +582,10 @@ void DatabaseEditor::ExportMenu_Click()
     if (!read)
         return;
     const WordListText::ExportedText exported = WordListText::ExportRecords(records, true);
-    const bool written = TryStep(
-        [&] {
-            SafeSave::Replacement file(SafeSave::FollowLink(path));
-            file.Append(exported.Utf8);
-            file.Commit();
-        },
-        [&](const RunError& error) { ReportError(ExportWhere, AboutFile(error, path)); });
+    const bool written = TryStep([&] { SafeSave::WriteWhole(path, exported.Utf8); },
+                                 [&](const RunError& error) {
+                                     ReportError(ExportWhere, AboutFile(error, path));
+                                 });
     if (!written)
         return;
     if (!exported.Problems.empty())

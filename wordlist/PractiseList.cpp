@@ -38,18 +38,18 @@ void Write(const QString& path, const std::vector<PractiseWord>& words)
     if (!QDir().mkpath(folder))
         throw RunError{ErrorNumber::PathNotFound, ErrorDescription(ErrorNumber::PathNotFound), folder};
     const ListLock lock(path, ListLock::Missing::LocksFolder);
-    SafeSave::RemoveLeftReplacements(path);
-    SafeSave::Replacement replacement(path);
-    int written = 0;
+    // Under the lock no other writer is running: a replacement left beside the list is a killed one's.
+    SafeSave::RemoveLeftReplacements(SafeSave::FollowLink(path));
+    QByteArray records;
     for (const PractiseWord& word : words) {
-        if (++written > WordRecord::MaxRecords)
+        if (records.size() >= qsizetype(WordRecord::MaxRecords) * WordRecord::Size)
             break;
         WordRecord record;
         record.SetWord(word.Word);
         record.SetDefinition(word.Definition);
-        replacement.Append(record.ToBytes());
+        records += record.ToBytes();
     }
-    replacement.Commit();
+    SafeSave::WriteWhole(path, records);
 }
 
 } // namespace PractiseList

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "wordlist/WordListText.h"
 
+#include "core/GameRound.h"
 #include "core/ListCollation.h"
 #include "wordlist/Hangman1.h"
 #include "wordlist/WordRecord.h"
@@ -231,15 +232,7 @@ QString CsvField(const QString& text)
 
 } // namespace
 
-bool HasGuessableLetter(const QString& word)
-{
-    for (const QChar c : word) {
-        const char16_t upper = c.toUpper().unicode();
-        if (upper >= u'A' && upper <= u'Z')
-            return true;
-    }
-    return false;
-}
+bool HasGuessableLetter(const QString& word) { return GameRound::HasLetterToGuess(word, false); }
 
 QString Echo(const QString& text)
 {
